@@ -1,0 +1,42 @@
+# Thin wrapper over the CMake presets. Every target installs what is missing first.
+.PHONY: all deps build build-linux build-windows build-sanitize run test unit-test assets bench format clean
+
+all: build
+
+deps:
+	@sh scripts/install-deps.sh
+
+build-linux: deps
+	cmake --preset linux
+	cmake --build --preset linux
+
+build-windows: deps
+	cmake --preset windows
+	cmake --build --preset windows
+
+build-sanitize: deps
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+
+build: build-linux build-windows
+
+run: build-linux
+	./build/linux/mirelta
+
+test: build build-sanitize
+	sh scripts/prepare-wine.sh
+	ctest --preset sanitize
+	ctest --preset linux
+
+assets: deps
+	/usr/bin/python3 assets/generate.py
+
+bench: build
+	cmake --build --preset linux --target benchmarks
+	sh bench/run.sh
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf build

@@ -1,0 +1,66 @@
+// Puts the picture files into the program's read-only data as they are, with
+// the assembler's .incbin, so that nothing is loaded from files at run time.
+#include "assets/embedded.h"
+
+#define ASSET_STRINGIFY2(x) #x
+#define ASSET_STRINGIFY(x) ASSET_STRINGIFY2(x)
+#define ASSET_LABEL(name) ASSET_STRINGIFY(__USER_LABEL_PREFIX__) #name
+
+#ifdef _WIN32
+#define ASSET_SECTION ".section .rdata,\"dr\""
+#else
+#define ASSET_SECTION ".section .rodata"
+#endif
+
+#define EMBED(name, file)                                                                \
+  __asm__(ASSET_SECTION "\n.balign 16\n.globl " ASSET_LABEL(name) "\n" ASSET_LABEL(      \
+      name) ":\n.incbin \"" MIRELTA_PICTURE_DIR "/" file "\"\n.globl " ASSET_LABEL(      \
+      name##_end) "\n" ASSET_LABEL(name##_end) ":\n.byte 0\n.previous\n");              \
+  extern "C" const std::uint8_t name[];                                                  \
+  extern "C" const std::uint8_t name##_end[];
+
+EMBED(mirelta_program_ico, "program.ico")
+EMBED(mirelta_hand_ico, "hand.ico")
+EMBED(mirelta_hand_bmp, "hand.bmp")
+EMBED(mirelta_logo_bmp, "logo.bmp")
+EMBED(mirelta_features_bmp, "features.bmp")
+EMBED(mirelta_readmore1_bmp, "readmore1.bmp")
+EMBED(mirelta_readmore2_bmp, "readmore2.bmp")
+EMBED(mirelta_readmore3_bmp, "readmore3.bmp")
+EMBED(mirelta_banner_bmp, "banner.bmp")
+EMBED(mirelta_promo_bmp, "promo.bmp")
+
+namespace assets {
+namespace {
+std::span<const std::uint8_t> between(const std::uint8_t* begin, const std::uint8_t* end) {
+  return {begin, end};
+}
+}  // namespace
+
+std::span<const std::uint8_t> bytes(StoredPicture picture) {
+  switch (picture) {
+    case StoredPicture::ProgramIcon:
+      return between(mirelta_program_ico, mirelta_program_ico_end);
+    case StoredPicture::HandIcon:
+      return between(mirelta_hand_ico, mirelta_hand_ico_end);
+    case StoredPicture::HandBitmap:
+      return between(mirelta_hand_bmp, mirelta_hand_bmp_end);
+    case StoredPicture::Logo:
+      return between(mirelta_logo_bmp, mirelta_logo_bmp_end);
+    case StoredPicture::FeaturePanel:
+      return between(mirelta_features_bmp, mirelta_features_bmp_end);
+    case StoredPicture::ReadMoreFirst:
+      return between(mirelta_readmore1_bmp, mirelta_readmore1_bmp_end);
+    case StoredPicture::ReadMoreSecond:
+      return between(mirelta_readmore2_bmp, mirelta_readmore2_bmp_end);
+    case StoredPicture::ReadMoreThird:
+      return between(mirelta_readmore3_bmp, mirelta_readmore3_bmp_end);
+    case StoredPicture::Banner:
+      return between(mirelta_banner_bmp, mirelta_banner_bmp_end);
+    case StoredPicture::PromoPanel:
+      return between(mirelta_promo_bmp, mirelta_promo_bmp_end);
+  }
+  return {};
+}
+
+}  // namespace assets

@@ -1,0 +1,24 @@
+// The pictures that the program carries inside itself, as their file images.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace assets {
+
+enum class StoredPicture {
+  ProgramIcon,     // the window and program icon, six images
+  HandIcon,        // 20 × 20 hand, the pointer over links
+  HandBitmap,      // 19 × 24 hand bitmap, carried but never read
+  Logo,            // img 0
+  FeaturePanel,    // img 1
+  ReadMoreFirst,   // img 2
+  ReadMoreSecond,  // img 3
+  ReadMoreThird,   // img 4
+  Banner,          // img 5
+  PromoPanel,      // img 6
+};
+
+std::span<const std::uint8_t> bytes(StoredPicture picture);
+
+}  // namespace assets

@@ -1,0 +1,53 @@
+// Errors of the form runtime. Every failure that the program's code can meet is
+// raised as a runtime::Error; running out of memory arrives as std::bad_alloc
+// and is read as the error kOutOfMemory where statements are run.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "runtime/types.h"
+
+namespace runtime {
+
+namespace error_number {
+inline constexpr Long kInvalidCall = 5;
+inline constexpr Long kOverflow = 6;
+inline constexpr Long kOutOfMemory = 7;
+inline constexpr Long kLibraryNotFound = 53;
+inline constexpr Long kEntryPointNotFound = 453;
+inline constexpr Long kAutomationError = 440;
+}  // namespace error_number
+
+// Which kind of object a failing property call went to.
+enum class Interface { Form, PictureElement };
+
+class Error : public std::runtime_error {
+ public:
+  Error(Long number, const std::string& description);
+  Long number() const { return number_; }
+
+ private:
+  Long number_;
+};
+
+[[noreturn]] void raise(Long number, std::string_view description);
+
+// The result check: a negative status of a property call becomes an error.
+// It names the object, its interface and the member, and never returns.
+[[noreturn]] void raise_failed_call(Status status, const void* object, Interface interface,
+                                    std::string_view member);
+
+inline void check_result(Status status, const void* object, Interface interface,
+                         std::string_view member) {
+  if (status < 0) raise_failed_call(status, object, interface, member);
+}
+
+// Narrows a 32-bit value to 16 bits; a value that does not fit is an overflow.
+Integer to_integer(Long value);
+
+// The error number for whatever a failed statement threw.
+Long error_number_of(const std::exception& failure);
+
+}  // namespace runtime

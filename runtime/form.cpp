@@ -1,0 +1,106 @@
+#include "runtime/form.h"
+
+#include <exception>
+
+#include "runtime/error.h"
+
+namespace runtime {
+namespace {
+
+constexpr Integer kLeftButton = 1;
+constexpr std::string_view kWindowElement = "Form";
+
+Ref<Picture> load(const StoredPicture& stored) {
+  return make<Picture>(stored.format == StoredPicture::Format::Bitmap ? PictureType::Bitmap
+                                                                      : PictureType::Icon,
+                       stored.bytes());
+}
+
+}  // namespace
+
+PictureElement::PictureElement(const ElementDescription& description, Ref<Picture> picture)
+    : description_(description),
+      rect_{description.left / kTwipsPerPixel, description.top / kTwipsPerPixel,
+            description.width / kTwipsPerPixel, description.height / kTwipsPerPixel},
+      picture_(std::move(picture)) {}
+
+Status PictureElement::read_picture(Ref<Picture>& picture) {
+  picture = picture_;
+  return 0;
+}
+
+Form::Form(const Project& project, Services& services)
+    : project_(project), services_(services), icon_(load(project.startup_form.icon)) {
+  const auto& elements = project.startup_form.elements;
+  elements_.reserve(elements.size());
+  for (const auto& description : elements) {
+    elements_.push_back(make<PictureElement>(description, load(description.picture)));
+    if (description.shown) shown_.push_back(elements_.back().get());
+  }
+}
+
+Ref<PictureElementApi> Form::element(std::string_view name) {
+  for (auto& element : elements_)
+    if (element->description().name == name && !element->description().index)
+      return Ref<PictureElementApi>(element.get());
+  return {};
+}
+
+Status Form::set_pointer_shape(Integer shape) {
+  const Status status = native_ ? native_->apply_pointer(shape, pointer_image_.get()) : 0;
+  if (status >= 0) pointer_shape_ = shape;
+  return status;
+}
+
+Status Form::set_pointer_image(Picture* image) {
+  const Status status = native_ ? native_->apply_pointer(pointer_shape_, image) : 0;
+  if (status >= 0) pointer_image_ = Ref<Picture>(image);
+  return status;
+}
+
+const PictureElement* Form::element_at(int x, int y) const {
+  for (const auto* element : shown_)
+    if (element->rect().contains(x, y)) return element;
+  return nullptr;
+}
+
+void Form::mouse_moved(int x, int y, Integer button, Integer shift) {
+  const EventArgs args{nullptr, button, shift, static_cast<float>(x * kTwipsPerPixel),
+                       static_cast<float>(y * kTwipsPerPixel)};
+  fire(element_at(x, y), Event::MouseMove, args);
+}
+
+void Form::button_pressed(int x, int y, Integer button) {
+  if (button == kLeftButton) pressed_ = element_at(x, y);
+}
+
+void Form::button_released(int x, int y, Integer button) {
+  if (button != kLeftButton) return;
+  const PictureElement* pressed = std::exchange(pressed_, nullptr);
+  const PictureElement* released = element_at(x, y);
+  // Only a completed click on an element is one; the window's own click runs nothing.
+  if (released && released == pressed) fire(released, Event::Click, EventArgs{});
+}
+
+void Form::fire(const PictureElement* element, Event event, const EventArgs& args) {
+  const std::string_view name = element ? element->description().name : kWindowElement;
+  for (const auto& binding : project_.bindings) {
+    if (binding.element != name || binding.event != event) continue;
+    EventArgs delivered = args;
+    Integer index = 0;
+    if (element && element->description().index) {
+      index = *element->description().index;
+      delivered.index = &index;
+    }
+    // The window lives at least as long as its handler runs.
+    Ref<Form> keep_alive(this);
+    try {
+      binding.run(*this, delivered);
+    } catch (const std::exception& failure) {
+      services_.take_over_event_error(error_number_of(failure));
+    }
+    return;
+  }
+}
+
+}  // namespace runtime

@@ -1,0 +1,34 @@
+// A picture object: one stored picture, held by counted reference, with its
+// decoded images ready to paint.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "runtime/image.h"
+#include "runtime/object.h"
+
+namespace runtime {
+
+enum class PictureType { Bitmap = 1, Icon = 3 };
+
+class Picture : public Object {
+ public:
+  // Throws runtime::Error when the bytes are not a picture of that type.
+  Picture(PictureType type, std::span<const std::uint8_t> stored);
+
+  PictureType type() const { return type_; }
+  // The stored file image, exactly as carried in the program.
+  std::span<const std::uint8_t> stored() const { return stored_; }
+  // A bitmap has one image; an icon one per size and depth, in stored order.
+  const std::vector<Image>& images() const { return images_; }
+  const Image& image() const { return images_.front(); }
+
+ private:
+  PictureType type_;
+  std::span<const std::uint8_t> stored_;
+  std::vector<Image> images_;
+};
+
+}  // namespace runtime

@@ -1,0 +1,36 @@
+// The skip-on-error mode of a procedure: each statement runs on its own, and a
+// statement that fails is abandoned (its temporaries are released as the
+// failure unwinds them) while execution goes on right after it.
+#pragma once
+
+#include <exception>
+#include <new>
+
+#include "runtime/error.h"
+
+namespace runtime {
+
+class ResumeNext {
+ public:
+  // Runs one statement and tells whether it completed.
+  template <class Statement>
+  bool operator()(Statement&& statement) {
+    try {
+      statement();
+      return true;
+    } catch (const Error& failure) {
+      last_error_ = failure.number();
+    } catch (const std::bad_alloc&) {
+      last_error_ = error_number::kOutOfMemory;
+    }
+    return false;
+  }
+
+  // The number of the last error skipped, 0 while none.
+  Long last_error() const { return last_error_; }
+
+ private:
+  Long last_error_ = 0;
+};
+
+}  // namespace runtime

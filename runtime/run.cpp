@@ -1,0 +1,31 @@
+#include "runtime/run.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "runtime/form.h"
+
+namespace runtime {
+
+int run(const Project& project, Platform& platform) {
+  Services services(platform);
+  Ref<Form> form;
+  try {
+    form = make<Form>(project, services);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "cannot create the window: %s\n", failure.what());
+    return 1;
+  }
+  auto native = platform.create_window(*form);
+  if (!native) {
+    std::fprintf(stderr, "cannot create the window\n");
+    return 1;
+  }
+  form->attach(native.get());
+  native->show();
+  const int status = platform.run_message_loop();
+  form->attach(nullptr);
+  return status;
+}
+
+}  // namespace runtime
