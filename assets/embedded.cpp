@@ -8,15 +8,19 @@
 
 #ifdef _WIN32
 #define ASSET_SECTION ".section .rdata,\"dr\""
+// COFF has no .previous; top-level asm comes out before any function, in .text.
+#define ASSET_SECTION_END ".text"
 #else
 #define ASSET_SECTION ".section .rodata"
+#define ASSET_SECTION_END ".previous"
 #endif
 
-#define EMBED(name, file)                                                                \
-  __asm__(ASSET_SECTION "\n.balign 16\n.globl " ASSET_LABEL(name) "\n" ASSET_LABEL(      \
-      name) ":\n.incbin \"" MIRELTA_PICTURE_DIR "/" file "\"\n.globl " ASSET_LABEL(      \
-      name##_end) "\n" ASSET_LABEL(name##_end) ":\n.byte 0\n.previous\n");              \
-  extern "C" const std::uint8_t name[];                                                  \
+#define EMBED(name, file)                                                           \
+  __asm__(ASSET_SECTION "\n.balign 16\n.globl " ASSET_LABEL(name) "\n" ASSET_LABEL( \
+      name) ":\n.incbin \"" MIRELTA_PICTURE_DIR "/" file                            \
+            "\"\n.globl " ASSET_LABEL(name##_end) "\n" ASSET_LABEL(                 \
+                name##_end) ":\n.byte 0\n" ASSET_SECTION_END "\n");                 \
+  extern "C" const std::uint8_t name[];                                             \
   extern "C" const std::uint8_t name##_end[];
 
 EMBED(mirelta_program_ico, "program.ico")

@@ -1,0 +1,1 @@
+"""Drawing and file writing for the pictures that Mirelta carries inside itself."""
