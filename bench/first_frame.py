@@ -40,14 +40,8 @@ def showcase_probes():
     return probes
 
 
-def gtk_floor_probes():
-    # The floor fills picture i with (0.2, 0.2 + 0.1 i, 0.6).
-    places = [(left, top) for _, left, top in ELEMENTS]
-    return [(x + w // 2, y + h // 2, (51, round(255 * (0.2 + 0.1 * i)), 153))
-            for i, ((x, y), (w, h)) in enumerate(zip(places, FLOOR_SIZES))]
-
-
-def win32_floor_probes():
+def floor_probes():
+    # Both floors fill picture i with the colour (51, 51 + 25 i, 153).
     places = [(left, top) for _, left, top in ELEMENTS]
     return [(x + w // 2, y + h // 2, (51, 51 + 25 * i, 153))
             for i, ((x, y), (w, h)) in enumerate(zip(places, FLOOR_SIZES))]
@@ -112,7 +106,7 @@ def main():
     with harness.Session(f"bench-{target}") as session:
         if target == "linux":
             showcase = showcase_probes()
-            floor = gtk_floor_probes()
+            floor = floor_probes()
             compare("Linux (GTK3)",
                     lambda: first_frame(session, [build / "linux" / "mirelta"], "Demo", showcase),
                     lambda: first_frame(session, [build / "linux" / "bench" / "floor" /
@@ -123,7 +117,7 @@ def main():
                                                   str(build / "wine-prefix")),
                     "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
             showcase = showcase_probes()
-            floor = win32_floor_probes()
+            floor = floor_probes()
             exe = build / "windows" / "Mirelta.exe"
             floor_exe = build / "windows" / "bench" / "floor" / "win32_floor.exe"
             # A warm start: the Wine server and the prefix are up before the first run.

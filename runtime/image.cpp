@@ -51,7 +51,8 @@ std::uint32_t premultiplied(std::uint32_t b, std::uint32_t g, std::uint32_t r, s
 // A device-independent bitmap: its 40-byte header at `header`, the pixels after
 // it (and after its colour table), rows bottom-up. `icon` says that the height
 // counts colour pixels and mask together and that a transparency mask follows.
-Image decode_dib(const Reader& in, std::size_t header, bool icon) {
+// Without `decode` it only checks the bitmap and leaves the pixels out.
+Image decode_dib(const Reader& in, std::size_t header, bool icon, bool decode = true) {
   if (in.u32(header) != 40) reject("unsupported bitmap header");
   const std::int32_t width = in.i32(header + 4);
   std::int32_t height = in.i32(header + 8);
@@ -77,6 +78,14 @@ Image decode_dib(const Reader& in, std::size_t header, bool icon) {
   image.width = width;
   image.height = height;
   image.bits_per_pixel = bits;
+  if (bits == 8) {  // every colour index must name an entry of the table
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        if (colour[static_cast<std::size_t>(y) * colour_stride + x] >= palette_entries)
+          reject("colour index outside the colour table");
+  }
+  if (!decode) return image;
+
   image.pixels.resize(static_cast<std::size_t>(width) * height);
   for (int y = 0; y < height; ++y) {
     const std::size_t stored_row = static_cast<std::size_t>(height - 1 - y);
@@ -89,7 +98,6 @@ Image decode_dib(const Reader& in, std::size_t header, bool icon) {
         b = row[x * 4], g = row[x * 4 + 1], r = row[x * 4 + 2], a = row[x * 4 + 3];
       } else {
         const std::size_t entry = row[x];
-        if (entry >= palette_entries) reject("colour index outside the colour table");
         b = palette[entry * 4], g = palette[entry * 4 + 1], r = palette[entry * 4 + 2];
       }
       if (icon) {
@@ -103,18 +111,14 @@ Image decode_dib(const Reader& in, std::size_t header, bool icon) {
   return image;
 }
 
-}  // namespace
-
-Image decode_bitmap(std::span<const std::uint8_t> file) {
+Image read_bitmap(std::span<const std::uint8_t> file, bool decode) {
   const Reader in(file);
   if (file.size() < 54 || file[0] != 'B' || file[1] != 'M') reject("not a bitmap");
-  const std::uint32_t pixels_at = in.u32(10);
-  Image image = decode_dib(in, 14, false);
-  if (pixels_at != 54) reject("bitmaps with a colour table are not supported");
-  return image;
+  if (in.u32(10) != 54) reject("bitmaps with a colour table are not supported");
+  return decode_dib(in, 14, false, decode);
 }
 
-std::vector<Image> decode_icon(std::span<const std::uint8_t> file) {
+std::vector<Image> read_icon(std::span<const std::uint8_t> file, bool decode) {
   const Reader in(file);
   if (in.u16(0) != 0 || in.u16(2) != 1) reject("not an icon");
   const std::size_t count = in.u16(4);
@@ -125,9 +129,16 @@ std::vector<Image> decode_icon(std::span<const std::uint8_t> file) {
     const std::size_t entry = 6 + i * 16;
     const std::uint32_t size = in.u32(entry + 8);
     const std::uint32_t offset = in.u32(entry + 12);
-    images.push_back(decode_dib(Reader(in.slice(offset, size)), 0, true));
+    images.push_back(decode_dib(Reader(in.slice(offset, size)), 0, true, decode));
   }
   return images;
 }
+
+}  // namespace
+
+Image decode_bitmap(std::span<const std::uint8_t> file) { return read_bitmap(file, true); }
+std::vector<Image> decode_icon(std::span<const std::uint8_t> file) { return read_icon(file, true); }
+void check_bitmap(std::span<const std::uint8_t> file) { read_bitmap(file, false); }
+void check_icon(std::span<const std::uint8_t> file) { read_icon(file, false); }
 
 }  // namespace runtime

@@ -18,8 +18,11 @@ struct Image {
   std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
-// Both throw runtime::Error (invalid call) for bytes that are not such a picture.
+// All four throw runtime::Error (invalid call) for bytes that are not such a
+// picture; the checks do the same without making the pixels.
 Image decode_bitmap(std::span<const std::uint8_t> file);
 std::vector<Image> decode_icon(std::span<const std::uint8_t> file);
+void check_bitmap(std::span<const std::uint8_t> file);
+void check_icon(std::span<const std::uint8_t> file);
 
 }  // namespace runtime

@@ -5,9 +5,19 @@ namespace runtime {
 Picture::Picture(PictureType type, std::span<const std::uint8_t> stored)
     : type_(type), stored_(stored) {
   if (type == PictureType::Bitmap)
-    images_.push_back(decode_bitmap(stored));
+    check_bitmap(stored);
   else
-    images_ = decode_icon(stored);
+    check_icon(stored);
+}
+
+const std::vector<Image>& Picture::images() const {
+  if (images_.empty()) {
+    if (type_ == PictureType::Bitmap)
+      images_.push_back(decode_bitmap(stored_));
+    else
+      images_ = decode_icon(stored_);
+  }
+  return images_;
 }
 
 }  // namespace runtime

@@ -1,5 +1,6 @@
-// A picture object: one stored picture, held by counted reference, with its
-// decoded images ready to paint.
+// A picture object: one stored picture, held by counted reference. Its pixels
+// are decoded when first asked for: a platform that draws from the stored
+// bytes never pays for them.
 #pragma once
 
 #include <cstdint>
@@ -22,13 +23,13 @@ class Picture : public Object {
   // The stored file image, exactly as carried in the program.
   std::span<const std::uint8_t> stored() const { return stored_; }
   // A bitmap has one image; an icon one per size and depth, in stored order.
-  const std::vector<Image>& images() const { return images_; }
-  const Image& image() const { return images_.front(); }
+  const std::vector<Image>& images() const;
+  const Image& image() const { return images().front(); }
 
  private:
   PictureType type_;
   std::span<const std::uint8_t> stored_;
-  std::vector<Image> images_;
+  mutable std::vector<Image> images_;  // empty until first asked for
 };
 
 }  // namespace runtime

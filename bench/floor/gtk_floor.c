@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     surfaces[i] =
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, kPictures[i].width, kPictures[i].height);
     cairo_t* cr = cairo_create(surfaces[i]);
-    cairo_set_source_rgb(cr, 0.2, 0.2 + 0.1 * i, 0.6); /* the benchmark's probe colour */
+    cairo_set_source_rgb(cr, 51 / 255.0, (51 + 25 * i) / 255.0, 153 / 255.0); /* probe colour */
     cairo_paint(cr);
     cairo_destroy(cr);
   }

@@ -5,6 +5,7 @@
 #include "picture_files.h"
 #include "runtime/error.h"
 #include "runtime/image.h"
+#include "runtime/picture.h"
 
 namespace {
 
@@ -93,6 +94,23 @@ TEST(StoredPictures, AllDecodeToTheirSizes) {
     EXPECT_EQ(icon[i].width, sizes[i]);
     EXPECT_EQ(icon[i].bits_per_pixel, i < 3 ? 8 : 32);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PictureObjects, CheckTheirBytesWhenMadeAndDecodeWhenFirstAskedFor) {
+  auto bitmap = test::bitmap_file(3, 2, gradient);
+  auto picture = runtime::make<runtime::Picture>(runtime::PictureType::Bitmap, bitmap);
+  EXPECT_EQ(picture->image().at(2, 1), runtime::decode_bitmap(bitmap).at(2, 1));
+
+  bitmap.resize(bitmap.size() - 1);
+  EXPECT_THROW(runtime::make<runtime::Picture>(runtime::PictureType::Bitmap, bitmap),
+               runtime::Error);
+  const auto icon = test::icon_file(4, 8, gradient);
+  EXPECT_THROW(runtime::make<runtime::Picture>(runtime::PictureType::Bitmap, icon),
+               runtime::Error);
 }
 
 }  // namespace
