@@ -34,7 +34,7 @@ struct StoredPicture {
 
 struct ElementDescription {
   std::string_view name;
-  std::optional<Integer> index;  // set for an element of a control array
+  std::optional<Integer> index;   // set for an element of a control array
   Long left, top, width, height;  // twips, from the client area's top-left corner
   bool shown;
   StoredPicture picture;
@@ -49,7 +49,7 @@ struct WindowDescription {
   Font font;
   std::string_view link_topic;
   int startup_position;
-  std::uint32_t frame_setting;  // stored with the window; nothing reads it
+  std::uint32_t frame_setting;                   // stored with the window; nothing reads it
   std::span<const ElementDescription> elements;  // in stored order
 };
 

@@ -11,9 +11,9 @@ constexpr Integer kLeftButton = 1;
 constexpr std::string_view kWindowElement = "Form";
 
 Ref<Picture> load(const StoredPicture& stored) {
-  return make<Picture>(stored.format == StoredPicture::Format::Bitmap ? PictureType::Bitmap
-                                                                      : PictureType::Icon,
-                       stored.bytes());
+  return make<Picture>(
+      stored.format == StoredPicture::Format::Bitmap ? PictureType::Bitmap : PictureType::Icon,
+      stored.bytes());
 }
 
 }  // namespace

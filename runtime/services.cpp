@@ -11,9 +11,8 @@ void* Services::bind(const Declaration& declaration) {
     if (bound_declaration == &declaration) return address;
   void* address = platform_.bind_function(declaration.library, declaration.function);
   if (!address)
-    raise(error_number::kEntryPointNotFound,
-          "Cannot bind " + std::string(declaration.function) + " in " +
-              std::string(declaration.library));
+    raise(error_number::kEntryPointNotFound, "Cannot bind " + std::string(declaration.function) +
+                                                 " in " + std::string(declaration.library));
   bound_.emplace_back(&declaration, address);
   return address;
 }

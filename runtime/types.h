@@ -6,10 +6,10 @@
 
 namespace runtime {
 
-using Integer = std::int16_t;  // a 16-bit signed integer, as event indices and property values
-using Long = std::int32_t;     // a 32-bit signed integer
-using Boolean = std::int16_t;  // a 16-bit flag: all bits set for true
-using Status = std::int32_t;   // the status of a property call; negative means failure
+using Integer = std::int16_t;   // a 16-bit signed integer, as event indices and property values
+using Long = std::int32_t;      // a 32-bit signed integer
+using Boolean = std::int16_t;   // a 16-bit flag: all bits set for true
+using Status = std::int32_t;    // the status of a property call; negative means failure
 using String = std::u16string;  // text inside the program is 16-bit Unicode
 
 inline constexpr Boolean kTrue = -1;

@@ -79,8 +79,7 @@ void frmMain::img_MouseMove(runtime::FormApi& me, const Integer& index, Integer,
     on_error([&] {
       Ref<runtime::PictureElementApi> holder = imgMouseIcon(me);
       Ref<runtime::Picture> hand;
-      check_result(holder->read_picture(hand), holder.get(), Interface::PictureElement,
-                   "Picture");
+      check_result(holder->read_picture(hand), holder.get(), Interface::PictureElement, "Picture");
       check_result(me.set_pointer_image(hand.get()), &me, Interface::Form, "MouseIcon");
       runtime::release(holder, hand);
     });

@@ -16,8 +16,8 @@ class frmMain {
   static void img_MouseMove(runtime::FormApi& me, const runtime::Integer& index,
                             runtime::Integer button, runtime::Integer shift, float x, float y);
   // The default pointer over the window's background.
-  static void Form_MouseMove(runtime::FormApi& me, runtime::Integer button,
-                             runtime::Integer shift, float x, float y);
+  static void Form_MouseMove(runtime::FormApi& me, runtime::Integer button, runtime::Integer shift,
+                             float x, float y);
 
   // Hands a URL to the shell's open action and shows the failure message when
   // the shell fails. Returns kTrue when the shell opened it.

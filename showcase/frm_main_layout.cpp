@@ -20,8 +20,7 @@ constexpr auto kIcon = Format::Icon;
 constexpr runtime::ElementDescription kElements[] = {
     // name, index, left, top, width, height, shown, picture
     {"imgMouseIcon", {}, 3840, 240, 300, 300, false, stored<StoredPicture::HandIcon>(kIcon)},
-    {"imgMouseIconBMP", {}, 3480, 240, 285, 360, false,
-     stored<StoredPicture::HandBitmap>(kBitmap)},
+    {"imgMouseIconBMP", {}, 3480, 240, 285, 360, false, stored<StoredPicture::HandBitmap>(kBitmap)},
     {"img", 6, 240, 7800, 6660, 1920, true, stored<StoredPicture::PromoPanel>(kBitmap)},
     {"img", 5, 5160, 120, 6705, 840, true, stored<StoredPicture::Banner>(kBitmap)},
     {"img", 4, 8520, 7440, 3375, 270, true, stored<StoredPicture::ReadMoreThird>(kBitmap)},

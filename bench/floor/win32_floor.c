@@ -5,7 +5,7 @@
 
 static const struct {
   int x, y, width, height;
-} kPictures[] = {{8, 8, 200, 60},    {8, 72, 779, 424}, {16, 496, 205, 20}, {296, 496, 206, 18},
+} kPictures[] = {{8, 8, 200, 60},     {8, 72, 779, 424}, {16, 496, 205, 20}, {296, 496, 206, 18},
                  {568, 496, 225, 18}, {344, 8, 447, 56}, {16, 520, 444, 128}};
 
 static HBITMAP bitmaps[7];
@@ -17,8 +17,8 @@ static LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM w, LP
     HDC memory = CreateCompatibleDC(dc);
     for (int i = 0; i < 7; ++i) {
       HGDIOBJ old = SelectObject(memory, bitmaps[i]);
-      BitBlt(dc, kPictures[i].x, kPictures[i].y, kPictures[i].width, kPictures[i].height, memory,
-             0, 0, SRCCOPY);
+      BitBlt(dc, kPictures[i].x, kPictures[i].y, kPictures[i].width, kPictures[i].height, memory, 0,
+             0, SRCCOPY);
       SelectObject(memory, old);
     }
     DeleteDC(memory);
@@ -58,9 +58,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, i
   RegisterClassA(&window_class);
   RECT frame = {0, 0, 800, 653};
   AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
-  HWND window = CreateWindowA("Floor", "Floor", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
-                              frame.right - frame.left, frame.bottom - frame.top, NULL, NULL,
-                              instance, NULL);
+  HWND window =
+      CreateWindowA("Floor", "Floor", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                    frame.right - frame.left, frame.bottom - frame.top, NULL, NULL, instance, NULL);
   ShowWindow(window, show);
   UpdateWindow(window);
   MSG message;

@@ -30,7 +30,8 @@ class FakeForm : public runtime::FormApi {
   runtime::Services& services() override { return services_; }
   runtime::Ref<runtime::PictureElementApi> element(std::string_view name) override {
     calls.push_back("element " + std::string(name));
-    if (name == "imgMouseIcon" && holder) return runtime::Ref<runtime::PictureElementApi>(holder.get());
+    if (name == "imgMouseIcon" && holder)
+      return runtime::Ref<runtime::PictureElementApi>(holder.get());
     return {};
   }
   runtime::Status set_pointer_shape(runtime::Integer value) override {

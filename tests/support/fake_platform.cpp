@@ -8,8 +8,7 @@ namespace {
 FakePlatform* current = nullptr;
 
 std::intptr_t fake_shell_execute(void* owner, const char* verb, const char* file,
-                                 const char* parameters, const char* directory,
-                                 std::int32_t show) {
+                                 const char* parameters, const char* directory, std::int32_t show) {
   current->shell_calls.push_back(
       {owner, verb, file, parameters == nullptr, directory == nullptr, show});
   return current->shell_result;

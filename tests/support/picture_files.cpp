@@ -13,7 +13,9 @@ void put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
   put16(out, value & 0xFFFF);
   put16(out, value >> 16);
 }
-std::size_t stride(int width, int bits) { return (static_cast<std::size_t>(width) * bits + 31) / 32 * 4; }
+std::size_t stride(int width, int bits) {
+  return (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
+}
 
 void info_header(std::vector<std::uint8_t>& out, int width, int height, int bits,
                  std::uint32_t image_size) {

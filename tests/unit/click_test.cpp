@@ -74,7 +74,7 @@ TEST_F(Clicks, ShellResultsAbove32AreSuccessAndEverythingElseShowsTheMessageOnce
   struct Case {
     std::intptr_t result;
     bool opened;
-  } cases[] = {{33, true},  {42, true},  {INT32_MAX, true}, {32, false},
+  } cases[] = {{33, true},  {42, true}, {INT32_MAX, true}, {32, false},
                {31, false}, {0, false}, {-1, false},       {INT32_MIN, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.result);

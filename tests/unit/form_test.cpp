@@ -1,11 +1,12 @@
 // The window made from its description: routing of mouse input to the bound
 // handlers, the handing over of a handler's error, the pointer properties, and
 // the program's run from start to close.
+#include "runtime/form.h"
+
 #include <gtest/gtest.h>
 
 #include "fake_platform.h"
 #include "runtime/error.h"
-#include "runtime/form.h"
 #include "runtime/run.h"
 #include "showcase/frm_main_layout.h"
 #include "showcase/project.h"
@@ -28,7 +29,8 @@ void record(const char* handler, const EventArgs& args) {
 constexpr runtime::Binding kRecordingBindings[] = {
     {"Form", Event::MouseMove, "Form_MouseMove",
      [](FormApi&, const EventArgs& a) { record("Form_MouseMove", a); }},
-    {"img", Event::Click, "img_Click", [](FormApi&, const EventArgs& a) { record("img_Click", a); }},
+    {"img", Event::Click, "img_Click",
+     [](FormApi&, const EventArgs& a) { record("img_Click", a); }},
     {"img", Event::MouseMove, "img_MouseMove",
      [](FormApi&, const EventArgs& a) { record("img_MouseMove", a); }},
 };
@@ -59,17 +61,17 @@ TEST_F(Routing, EachMovementRunsExactlyOneHandler) {
   form->mouse_moved(100, 496, 0, 0);  // img 2, just below
   form->mouse_moved(100, 300, 1, 2);  // img 1, with a button and a shift key held
   form->mouse_moved(30, 600, 0, 0);   // img 6
-  EXPECT_EQ(delivered, (std::vector<std::string>{
-                           "Form_MouseMove -1", "img_MouseMove 0", "Form_MouseMove -1",
-                           "Form_MouseMove -1", "img_MouseMove 1", "img_MouseMove 2",
-                           "img_MouseMove 1", "img_MouseMove 6"}));
+  EXPECT_EQ(delivered,
+            (std::vector<std::string>{"Form_MouseMove -1", "img_MouseMove 0", "Form_MouseMove -1",
+                                      "Form_MouseMove -1", "img_MouseMove 1", "img_MouseMove 2",
+                                      "img_MouseMove 1", "img_MouseMove 6"}));
 }
 
 TEST_F(Routing, OnlyACompletedLeftClickOnAShownElementRunsTheClickHandler) {
-  click(50, 20);    // img 0
-  click(30, 600);   // img 6
-  click(600, 600);  // background: the window's own click is unbound
-  click(260, 20);   // a hidden holder
+  click(50, 20);                    // img 0
+  click(30, 600);                   // img 6
+  click(600, 600);                  // background: the window's own click is unbound
+  click(260, 20);                   // a hidden holder
   form->button_pressed(50, 20, 1);  // pressed on img 0, released on img 5
   form->button_released(400, 20, 1);
   form->button_pressed(400, 20, 2);  // the right button
@@ -98,8 +100,7 @@ class PointerProperties : public ::testing::Test {
   }
   test::FakePlatform platform;
   runtime::Services services{platform};
-  runtime::Ref<runtime::Form> form =
-      runtime::make<runtime::Form>(showcase::project(), services);
+  runtime::Ref<runtime::Form> form = runtime::make<runtime::Form>(showcase::project(), services);
   std::unique_ptr<test::FakeNativeWindow> native;
 
   runtime::Ref<runtime::Picture> hand() {

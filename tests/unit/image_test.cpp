@@ -1,10 +1,11 @@
 // Decoding the two stored picture forms.
+#include "runtime/image.h"
+
 #include <gtest/gtest.h>
 
 #include "assets/embedded.h"
 #include "picture_files.h"
 #include "runtime/error.h"
-#include "runtime/image.h"
 #include "runtime/picture.h"
 
 namespace {
@@ -73,10 +74,10 @@ TEST(StoredPictures, AllDecodeToTheirSizes) {
   struct Case {
     StoredPicture picture;
     int width, height;
-  } bitmaps[] = {{StoredPicture::HandBitmap, 19, 24},    {StoredPicture::Logo, 200, 60},
-                 {StoredPicture::FeaturePanel, 779, 424}, {StoredPicture::ReadMoreFirst, 205, 20},
+  } bitmaps[] = {{StoredPicture::HandBitmap, 19, 24},      {StoredPicture::Logo, 200, 60},
+                 {StoredPicture::FeaturePanel, 779, 424},  {StoredPicture::ReadMoreFirst, 205, 20},
                  {StoredPicture::ReadMoreSecond, 206, 18}, {StoredPicture::ReadMoreThird, 225, 18},
-                 {StoredPicture::Banner, 447, 56},        {StoredPicture::PromoPanel, 444, 128}};
+                 {StoredPicture::Banner, 447, 56},         {StoredPicture::PromoPanel, 444, 128}};
   for (const auto& c : bitmaps) {
     const auto image = runtime::decode_bitmap(assets::bytes(c.picture));
     EXPECT_EQ(image.width, c.width);
@@ -109,8 +110,7 @@ TEST(PictureObjects, CheckTheirBytesWhenMadeAndDecodeWhenFirstAskedFor) {
   EXPECT_THROW(runtime::make<runtime::Picture>(runtime::PictureType::Bitmap, bitmap),
                runtime::Error);
   const auto icon = test::icon_file(4, 8, gradient);
-  EXPECT_THROW(runtime::make<runtime::Picture>(runtime::PictureType::Bitmap, icon),
-               runtime::Error);
+  EXPECT_THROW(runtime::make<runtime::Picture>(runtime::PictureType::Bitmap, icon), runtime::Error);
 }
 
 }  // namespace

@@ -125,10 +125,9 @@ TEST_F(HitTest, TheEdgeBetweenThePanelAndTheReadMoreRow) {
   struct Case {
     int x, y, expected;
   } cases[] = {
-      {8, 495, 1},    {786, 495, 1},  {787, 495, -1}, {7, 495, -1},  {15, 496, -1},
-      {16, 496, 2},   {220, 496, 2},  {221, 496, -1}, {295, 496, -1}, {296, 496, 3},
-      {501, 496, 3},  {502, 496, -1}, {567, 496, -1}, {568, 496, 4},  {792, 496, 4},
-      {793, 496, -1}, {8, 72, 1},     {8, 71, -1},
+      {8, 495, 1},    {786, 495, 1},  {787, 495, -1}, {7, 495, -1},   {15, 496, -1}, {16, 496, 2},
+      {220, 496, 2},  {221, 496, -1}, {295, 496, -1}, {296, 496, 3},  {501, 496, 3}, {502, 496, -1},
+      {567, 496, -1}, {568, 496, 4},  {792, 496, 4},  {793, 496, -1}, {8, 72, 1},    {8, 71, -1},
   };
   for (const auto& c : cases) EXPECT_EQ(under(c.x, c.y), c.expected) << c.x << "," << c.y;
 }
@@ -137,18 +136,18 @@ TEST_F(HitTest, HiddenHoldersAndTheOuterStripsAreBackground) {
   struct Case {
     int x, y;
   } background[] = {
-      {232, 16}, {250, 39}, {256, 16}, {275, 35},   // the two holders' places
-      {230, 30}, {340, 30},                         // the rest of the gap between logo and banner
-      {793, 500}, {799, 510},                       // right of element 4
-      {20, 648}, {400, 652},                        // below element 6
-      {460, 520}, {700, 600}, {799, 652}, {0, 0},   // right of the promotional panel, corners
+      {232, 16},  {250, 39},  {256, 16},  {275, 35},  // the two holders' places
+      {230, 30},  {340, 30},                          // the rest of the gap between logo and banner
+      {793, 500}, {799, 510},                         // right of element 4
+      {20, 648},  {400, 652},                         // below element 6
+      {460, 520}, {700, 600}, {799, 652}, {0, 0},     // right of the promotional panel, corners
   };
   for (const auto& c : background) EXPECT_EQ(under(c.x, c.y), -1) << c.x << "," << c.y;
 
   struct Inside {
     int x, y, expected;
-  } corners[] = {{8, 8, 0},     {207, 67, 0},   {344, 8, 5},   {790, 63, 5},  {16, 515, 2},
-                 {296, 513, 3}, {792, 513, 4},  {16, 520, 6},  {459, 647, 6}, {786, 495, 1}};
+  } corners[] = {{8, 8, 0},     {207, 67, 0},  {344, 8, 5},  {790, 63, 5},  {16, 515, 2},
+                 {296, 513, 3}, {792, 513, 4}, {16, 520, 6}, {459, 647, 6}, {786, 495, 1}};
   for (const auto& c : corners) EXPECT_EQ(under(c.x, c.y), c.expected) << c.x << "," << c.y;
 }
 

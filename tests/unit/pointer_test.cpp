@@ -148,8 +148,7 @@ class PointerOnTheWindow : public ::testing::Test {
   test::FakePlatform platform;
   runtime::Services services{platform};
   test::FakeNativeWindow native;
-  runtime::Ref<runtime::Form> form =
-      runtime::make<runtime::Form>(showcase::project(), services);
+  runtime::Ref<runtime::Form> form = runtime::make<runtime::Form>(showcase::project(), services);
 };
 
 TEST_F(PointerOnTheWindow, FollowsTheMouseAcrossElementsAndBackground) {
@@ -157,13 +156,13 @@ TEST_F(PointerOnTheWindow, FollowsTheMouseAcrossElementsAndBackground) {
     int x, y;
     Integer shape;
   } road[] = {
-      {600, 600, 0},  // background
-      {50, 20, 99},   // the logo
-      {260, 20, 0},   // a hidden holder's place
-      {100, 500, 99}, // the first read-more picture
-      {100, 495, 0},  // straight up onto the feature panel
-      {400, 20, 99},  // the banner
-      {30, 600, 0},   // the promotional panel
+      {600, 600, 0},   // background
+      {50, 20, 99},    // the logo
+      {260, 20, 0},    // a hidden holder's place
+      {100, 500, 99},  // the first read-more picture
+      {100, 495, 0},   // straight up onto the feature panel
+      {400, 20, 99},   // the banner
+      {30, 600, 0},    // the promotional panel
   };
   for (const auto& step : road) {
     form->mouse_moved(step.x, step.y, 0, 0);

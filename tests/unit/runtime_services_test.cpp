@@ -38,9 +38,9 @@ TEST(Narrowing, KeepsEveryValueThatFitsAndRaisesOverflowOtherwise) {
   struct Case {
     Long value;
     bool fits;
-  } cases[] = {{0, true},      {99, true},      {-1, true},     {32767, true},
-               {-32768, true}, {32768, false}, {-32769, false}, {INT32_MAX, false},
-               {INT32_MIN, false}};
+  } cases[] = {{0, true},       {99, true},         {-1, true},
+               {32767, true},   {-32768, true},     {32768, false},
+               {-32769, false}, {INT32_MAX, false}, {INT32_MIN, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
     if (c.fits) {
@@ -157,7 +157,8 @@ class DeclaredFunctions : public ::testing::Test {
 };
 
 TEST_F(DeclaredFunctions, AreBoundByNameOnceAndKept) {
-  for (int call = 0; call < 3; ++call) services.call(kShell, nullptr, "open", "x", nullptr, nullptr, 1);
+  for (int call = 0; call < 3; ++call)
+    services.call(kShell, nullptr, "open", "x", nullptr, nullptr, 1);
   EXPECT_EQ(platform.bind_attempts, 1);
   EXPECT_EQ(platform.shell_calls.size(), 3u);
 }
