@@ -1,0 +1,60 @@
+#include "platform/win32/pointer.h"
+
+#include <exception>
+
+#include "platform/win32/stored_picture.h"
+
+namespace platform_win32 {
+namespace {
+
+// Deletes a GDI object when it goes out of scope.
+struct GdiObject {
+  HGDIOBJ handle;
+  ~GdiObject() {
+    if (handle) DeleteObject(handle);
+  }
+};
+
+HBITMAP device_bitmap(HDC screen, const Dib& dib) {
+  return CreateDIBitmap(screen, &dib.header(), CBM_INIT, dib.bits.data(), dib.bitmap_info(),
+                        DIB_RGB_COLORS);
+}
+
+// The mask must stay monochrome: the AND mask of a cursor is one bit deep.
+HBITMAP mask_bitmap(HDC screen, const Dib& dib) {
+  HBITMAP mask = CreateBitmap(dib.header().biWidth, dib.header().biHeight, 1, 1, nullptr);
+  if (mask && !SetDIBits(screen, mask, 0, dib.header().biHeight, dib.bits.data(), dib.bitmap_info(),
+                         DIB_RGB_COLORS)) {
+    DeleteObject(mask);
+    return nullptr;
+  }
+  return mask;
+}
+
+}  // namespace
+
+HCURSOR make_cursor(const runtime::Picture& picture, POINT hot_spot) {
+  if (picture.type() != runtime::PictureType::Icon) return nullptr;
+  IconImageDibs image;
+  try {
+    image = first_icon_image(picture.stored());
+  } catch (const std::exception&) {
+    return nullptr;  // the caller reports a cursor that cannot be made as a failed status
+  }
+  HDC screen = GetDC(nullptr);
+  if (!screen) return nullptr;
+  GdiObject colour{device_bitmap(screen, image.colour)};
+  GdiObject mask{mask_bitmap(screen, image.mask)};
+  ReleaseDC(nullptr, screen);
+  if (!colour.handle || !mask.handle) return nullptr;
+
+  ICONINFO info{};
+  info.fIcon = FALSE;
+  info.xHotspot = static_cast<DWORD>(hot_spot.x);
+  info.yHotspot = static_cast<DWORD>(hot_spot.y);
+  info.hbmMask = static_cast<HBITMAP>(mask.handle);
+  info.hbmColor = static_cast<HBITMAP>(colour.handle);
+  return CreateIconIndirect(&info);  // copies both bitmaps
+}
+
+}  // namespace platform_win32
