@@ -40,10 +40,28 @@ runtime::Integer run_message_box(GtkWindow* owner, std::u16string_view prompt, r
       GTK_BUTTONS_OK, "%s", text.c_str());
   gtk_window_set_title(GTK_WINDOW(dialog), caption.c_str());
   gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER_ON_PARENT);
-  // Runs a loop of its own: the owner still repaints, but its input goes to
-  // the dialog's grab until the dialog ends, however it is closed.
+  // The dialog's grab stays in a window group of its own, and the owner is
+  // made insensitive instead: a grab over the owner would also swallow its
+  // close request, and closing the window ends the program even now.
+  GtkWindowGroup* group = gtk_window_group_new();
+  gtk_window_group_add_window(group, GTK_WINDOW(dialog));
+  g_object_unref(group);  // the dialog holds it
+
+  GtkWidget* blocked = owner ? GTK_WIDGET(owner) : nullptr;  // null once the owner is gone
+  if (blocked) {
+    g_object_add_weak_pointer(G_OBJECT(blocked), reinterpret_cast<gpointer*>(&blocked));
+    gtk_widget_set_sensitive(blocked, FALSE);
+  }
+  // Runs a loop of its own: the owner still repaints while it waits. The
+  // dialog may be destroyed with its owner meanwhile, so it is held.
+  g_object_ref(dialog);
   gtk_dialog_run(GTK_DIALOG(dialog));
   gtk_widget_destroy(dialog);
+  g_object_unref(dialog);
+  if (blocked) {
+    g_object_remove_weak_pointer(G_OBJECT(blocked), reinterpret_cast<gpointer*>(&blocked));
+    gtk_widget_set_sensitive(blocked, TRUE);
+  }
   return kOkChosen;
 }
 

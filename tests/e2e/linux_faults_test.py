@@ -1,0 +1,115 @@
+#!/usr/bin/python3
+"""What the desktop can do to the Linux program: close its window while the
+failure message shows, take the X server away, or give it a default browser
+that fails or never returns. The program ends cleanly or goes on working;
+it never hangs and never crashes."""
+
+import os
+import signal
+import unittest
+from pathlib import Path
+
+import harness
+import showcase_layout as layout
+
+PROGRAM = os.environ.get("MIRELTA_LINUX")
+LOGO, FIRST_READ_MORE = layout.LINKS[0], layout.LINKS[1]
+TOOLKIT_COMPLAINTS = ("-CRITICAL", "-WARNING", "ERROR")
+
+
+class FaultsTest(unittest.TestCase):
+    def open_session(self):
+        self.session = harness.Session("faults")
+        self.addCleanup(self.session.close)
+
+    def start(self):
+        self.program = self.session.start([PROGRAM])
+        self.window = self.session.wait_window(lambda w: w["pid"] == self.program.pid,
+                                               "the program's window")
+
+    def dialogs(self):
+        return [w for w in self.session.windows()
+                if w["id"] != self.window["id"] and not w["override_redirect"]]
+
+    def open_failure_message(self):
+        """With no browser registered, a click on a link brings the message up."""
+        self.session.click(self.window, *layout.centre(LOGO))
+        harness.wait_for(self.dialogs, "the failure message")
+
+    def wait_end(self):
+        try:
+            return self.program.wait(timeout=harness.DEADLINE)
+        except Exception:
+            raise AssertionError("the program did not end") from None
+
+    def stderr(self):
+        return self.session.output(self.program)[1]
+
+    def cursor_shape(self):
+        cursor = self.session.cursor()
+        return cursor["width"], cursor["height"], cursor["pixels"]
+
+    def test_closing_the_window_under_the_failure_message_ends_the_program(self):
+        self.open_session()
+        self.start()
+        self.open_failure_message()
+        self.session.close_window(self.window)
+        self.assertEqual(self.wait_end(), 0, self.stderr())
+        complaints = [line for line in self.stderr().splitlines()
+                      if any(word in line for word in TOOLKIT_COMPLAINTS)]
+        self.assertEqual(complaints, [])
+
+    def test_the_x_server_going_away_ends_the_program_with_an_error_status(self):
+        for state in ("idle", "showing the failure message"):
+            with self.subTest(state=state):
+                self.open_session()
+                self.start()
+                if state != "idle":
+                    self.open_failure_message()
+                harness.signal_group(self.session.xvfb, signal.SIGKILL)
+                status = self.wait_end()
+                # A signal (a crash, an abort) shows as a negative status.
+                self.assertGreater(status, 0, self.stderr())
+
+    def test_a_browser_that_fails_or_never_returns_leaves_the_window_working(self):
+        for browser in ("fails", "never returns"):
+            with self.subTest(browser=browser):
+                self.open_session()
+                if browser == "fails":
+                    recorder = register_failing_browser(self.session, status=3)
+                else:
+                    recorder = self.session.register_browser(never_returns=True)
+                self.start()
+
+                self.session.click(self.window, *layout.centre(LOGO))
+                self.assertEqual(recorder.wait_count(1), [LOGO.url])
+                # The click has returned: the window follows the pointer again...
+                self.session.move(self.window, *layout.BACKGROUND_POINTS[0][1:])
+                arrow = self.cursor_shape()
+                self.session.move(self.window, *layout.centre(FIRST_READ_MORE))
+                harness.wait_for(lambda: self.cursor_shape() != arrow, "the hand over a link")
+                # ...and takes the next click, with no failure message.
+                self.session.xdotool("click", 1)
+                self.assertEqual(recorder.wait_count(2), [LOGO.url, FIRST_READ_MORE.url])
+                self.assertEqual(self.dialogs(), [])
+                self.assertIsNone(self.program.poll())
+
+
+def register_failing_browser(session, status):
+    """A default browser that records its URL and exits with `status`."""
+    recorder = harness.Recorder(session.root / "failing-browser-received")
+    script = session.root / "failing-browser"
+    script.write_text(f'#!/bin/sh\nprintf \'%s\\n\' "$@" >> "{recorder.path}"\nexit {status}\n')
+    script.chmod(0o755)
+    applications = Path(session.env["XDG_DATA_HOME"]) / "applications"
+    applications.mkdir(parents=True, exist_ok=True)
+    (applications / "mirelta-failing-browser.desktop").write_text(
+        "[Desktop Entry]\nType=Application\nName=Failing browser\n"
+        f'Exec="{script}" %u\nMimeType=x-scheme-handler/http;\nNoDisplay=true\n')
+    (Path(session.env["XDG_CONFIG_HOME"]) / "mimeapps.list").write_text(
+        "[Default Applications]\nx-scheme-handler/http=mirelta-failing-browser.desktop\n")
+    return recorder
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
