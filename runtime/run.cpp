@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 #include "runtime/form.h"
 
@@ -10,13 +11,14 @@ namespace runtime {
 int run(const Project& project, Platform& platform) {
   Services services(platform);
   Ref<Form> form;
+  std::unique_ptr<NativeWindow> native;
   try {
     form = make<Form>(project, services);
+    native = platform.create_window(*form);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "cannot create the window: %s\n", failure.what());
     return 1;
   }
-  auto native = platform.create_window(*form);
   if (!native) {
     std::fprintf(stderr, "cannot create the window\n");
     return 1;

@@ -21,6 +21,7 @@ FakePlatform::~FakePlatform() { current = nullptr; }
 
 std::unique_ptr<runtime::NativeWindow> FakePlatform::create_window(runtime::Form&) {
   if (window_creation_fails) return nullptr;
+  if (window_creation_runs_out_of_memory) throw std::bad_alloc();
   auto made = std::make_unique<FakeNativeWindow>();
   window = made.get();
   return made;

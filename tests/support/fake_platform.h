@@ -72,7 +72,8 @@ class FakePlatform : public runtime::Platform {
   int ansi_conversions = 0;
   int ansi_conversion_that_fails = 0;  // 1-based; 0: none fails
 
-  bool window_creation_fails = false;
+  bool window_creation_fails = false;  // no window is made
+  bool window_creation_runs_out_of_memory = false;
   FakeNativeWindow* window = nullptr;  // the last window made, owned by the runtime
   int loop_status = 0;
   bool window_shown_in_loop = false;

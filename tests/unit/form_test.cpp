@@ -144,9 +144,13 @@ TEST(Run, ShowsTheWindowRunsTheLoopAndEndsWithItsStatus) {
 }
 
 TEST(Run, EndsWithAFailureWhenTheWindowCannotBeMade) {
-  test::FakePlatform platform;
-  platform.window_creation_fails = true;
-  EXPECT_NE(runtime::run(showcase::project(), platform), 0);
+  for (bool out_of_memory : {false, true}) {
+    test::FakePlatform platform;
+    platform.window_creation_fails = !out_of_memory;
+    platform.window_creation_runs_out_of_memory = out_of_memory;
+    EXPECT_NE(runtime::run(showcase::project(), platform), 0);
+    EXPECT_FALSE(platform.window_shown_in_loop);
+  }
 }
 
 }  // namespace
