@@ -14,10 +14,12 @@ A scenario, in short:
 
     with Session("links") as session:
         browser = session.register_browser()       # before the program starts
-        program = session.start([program_path])
-        window = session.wait_window(lambda w: w["pid"] == program.pid, "the window")
+        program, window = session.start_with_window([program_path])
         session.click(window, 108, 38)             # client pixels of that window
         assert browser.wait_count(1) == ["http://www.quorvell.example"]
+
+Tests that share one session derive from SessionTestCase: it opens the
+session once for the class, readies it, and closes it again.
 """
 
 import json
@@ -28,6 +30,7 @@ import signal
 import subprocess
 import tempfile
 import time
+import unittest
 from pathlib import Path
 
 from PIL import Image
@@ -170,6 +173,15 @@ class Session:
         self.processes.append(process)
         return process
 
+    def start_with_window(self, argv, env=None, what="the program's window"):
+        """Starts a program and waits for its main window: the first viewable
+        top-level window of its process that is not override-redirect (a menu,
+        a tooltip). Returns (process, window)."""
+        process = self.start(argv, env=env)
+        window = self.wait_window(lambda w: w["pid"] == process.pid and not w["override_redirect"],
+                                  what)
+        return process, window
+
     @staticmethod
     def output(process):
         """(stdout, stderr) that a started process has written so far."""
@@ -205,6 +217,12 @@ class Session:
         """The first viewable top-level window for which `match(window)` holds."""
         return wait_for(lambda: next((w for w in self.windows() if match(w)), None), what,
                         timeout)
+
+    def other_windows(self, window):
+        """The viewable top-level windows besides `window` that a window manager
+        would manage (not override-redirect): a dialog, say."""
+        return [w for w in self.windows()
+                if w["id"] != window_id(window) and not w["override_redirect"]]
 
     def wait_titled(self, title, timeout=DEADLINE):
         return self.wait_window(lambda w: w["title"] == title, f'a window titled "{title}"',
@@ -276,6 +294,35 @@ class Session:
         (Path(self.env["XDG_CONFIG_HOME"]) / "mimeapps.list").write_text(
             "[Default Applications]\n" + defaults)
         return recorder
+
+
+class SessionTestCase(unittest.TestCase):
+    """Tests that share one session. setUpClass opens it with open_session()
+    and readies it with prepare(): starts the program and waits for what the
+    tests rely on. The session closes after the last test, and also when
+    opening or readying fails."""
+
+    session_type = Session
+    session_name = None  # names the session's directory
+
+    @classmethod
+    def open_session(cls):
+        """The session for the class's tests; by default a session_type named session_name."""
+        if not cls.session_name:
+            raise NotImplementedError(f"{cls.__name__} sets no session_name")
+        return cls.session_type(cls.session_name)
+
+    @classmethod
+    def prepare(cls):
+        """Readies cls.session for the tests; nothing to do by default."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.session = cls.open_session()
+        # Class cleanups run after tearDownClass, and also when setUpClass fails.
+        cls.addClassCleanup(cls.session.close)
+        cls.prepare()
 
 
 class Recorder:

@@ -21,18 +21,13 @@ class FailureMessageTest(unittest.TestCase):
         self.addCleanup(self.session.close)
 
     def start(self, program=PROGRAM):
-        self.program = self.session.start([program])
-        self.window = self.session.wait_window(lambda w: w["pid"] == self.program.pid,
-                                               "the program's window")
+        self.program, self.window = self.session.start_with_window([program])
 
     def dialogs(self):
-        return [w for w in self.session.windows()
-                if w["id"] != self.window["id"] and not w["override_redirect"]]
+        return self.session.other_windows(self.window)
 
     def wait_dialog(self):
-        dialog = self.session.wait_window(
-            lambda w: w["id"] != self.window["id"] and not w["override_redirect"],
-            "the failure message")
+        dialog = harness.wait_for(self.dialogs, "the failure message")[0]
         self.assertEqual(dialog["title"], "")
         self.assertEqual(dialog["transient_for"], self.window["id"])
         self.assertEqual(dialog["pid"], self.program.pid)

@@ -23,13 +23,10 @@ class FaultsTest(unittest.TestCase):
         self.addCleanup(self.session.close)
 
     def start(self):
-        self.program = self.session.start([PROGRAM])
-        self.window = self.session.wait_window(lambda w: w["pid"] == self.program.pid,
-                                               "the program's window")
+        self.program, self.window = self.session.start_with_window([PROGRAM])
 
     def dialogs(self):
-        return [w for w in self.session.windows()
-                if w["id"] != self.window["id"] and not w["override_redirect"]]
+        return self.session.other_windows(self.window)
 
     def open_failure_message(self):
         """With no browser registered, a click on a link brings the message up."""

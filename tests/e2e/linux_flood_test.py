@@ -82,14 +82,14 @@ def movements(count, seed=6):
     return points
 
 
-class FloodTest(unittest.TestCase):
-    def setUp(self):
-        self.session = harness.Session("flood")
-        self.addCleanup(self.session.close)
-        self.browser = self.session.register_browser()
-        self.program = self.session.start([PROGRAM], env=SANITIZER_ENVIRONMENT if SANITIZED else {})
-        self.window = self.session.wait_window(lambda w: w["pid"] == self.program.pid,
-                                               "the program's window")
+class FloodTest(harness.SessionTestCase):
+    session_name = "flood"
+
+    @classmethod
+    def prepare(cls):
+        cls.browser = cls.session.register_browser()
+        cls.program, cls.window = cls.session.start_with_window(
+            [PROGRAM], env=SANITIZER_ENVIRONMENT if SANITIZED else {})
 
     def screen_args(self, command, points):
         args = []

@@ -56,8 +56,7 @@ class InstallTest(unittest.TestCase):
     def test_the_installed_command_opens_a_page(self):
         with harness.Session("install") as session:
             browser = session.register_browser()
-            program = session.start([self.prefix / "bin" / "mirelta"])
-            window = session.wait_window(lambda w: w["pid"] == program.pid, "the window")
+            _, window = session.start_with_window([self.prefix / "bin" / "mirelta"])
             session.click(window, *layout.centre(LOGO))
             self.assertEqual(browser.wait_count(1), [LOGO.url])
 

@@ -14,22 +14,13 @@ PROGRAM = os.environ.get("MIRELTA_LINUX")
 BANNER = next(element for element in layout.ELEMENTS if element.index == 5)
 
 
-class LinksTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.session = harness.Session("links")
-        try:
-            cls.browser = cls.session.register_browser()
-            cls.program = cls.session.start([PROGRAM])
-            cls.window = cls.session.wait_window(lambda w: w["pid"] == cls.program.pid,
-                                                 "the program's window")
-        except BaseException:
-            cls.session.close()
-            raise
+class LinksTest(harness.SessionTestCase):
+    session_name = "links"
 
     @classmethod
-    def tearDownClass(cls):
-        cls.session.close()
+    def prepare(cls):
+        cls.browser = cls.session.register_browser()
+        cls.program, cls.window = cls.session.start_with_window([PROGRAM])
 
     def click_and_collect(self, points, expected_count):
         before = len(self.browser.received())

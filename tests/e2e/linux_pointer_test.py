@@ -32,9 +32,7 @@ class PointerTest(unittest.TestCase):
     def setUp(self):
         self.session = harness.Session("pointer")
         self.addCleanup(self.session.close)
-        self.program = self.session.start([PROGRAM])
-        self.window = self.session.wait_window(lambda w: w["pid"] == self.program.pid,
-                                               "the program's window")
+        self.program, self.window = self.session.start_with_window([PROGRAM])
         self.startup = shape(self.session.cursor())
         self.hand = hand_cursor()
         self.assertNotEqual(self.startup, self.hand)

@@ -11,26 +11,17 @@ import showcase_layout as layout
 PROGRAM = os.environ.get("MIRELTA_LINUX")
 
 
-class WindowTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.session = harness.Session("window")
-        try:
-            # Arguments are ignored, GTK's own included.
-            cls.program = cls.session.start([PROGRAM, "--display=:9999", "--help", "extra"])
-            cls.window = cls.session.wait_window(
-                lambda w: w["pid"] == cls.program.pid and not w["override_redirect"],
-                "the program's window")
-            harness.wait_for(
-                lambda: cls.session.capture(cls.window).getpixel((0, 0)) == layout.BACKGROUND,
-                "the first frame")
-        except BaseException:
-            cls.session.close()
-            raise
+class WindowTest(harness.SessionTestCase):
+    session_name = "window"
 
     @classmethod
-    def tearDownClass(cls):
-        cls.session.close()
+    def prepare(cls):
+        # Arguments are ignored, GTK's own included.
+        cls.program, cls.window = cls.session.start_with_window(
+            [PROGRAM, "--display=:9999", "--help", "extra"])
+        harness.wait_for(
+            lambda: cls.session.capture(cls.window).getpixel((0, 0)) == layout.BACKGROUND,
+            "the first frame")
 
     def test_title_and_client_size(self):
         self.assertEqual(self.window["title"], layout.CAPTION)

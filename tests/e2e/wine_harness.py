@@ -112,3 +112,14 @@ class WineSession(harness.Session):
     def message_boxes(self, window):
         """The viewable windows that the program's window owns."""
         return [w for w in self.windows() if w["transient_for"] == window["id"]]
+
+
+class ProgramTestCase(harness.SessionTestCase):
+    """Tests that share one WineSession with the Windows program started in it
+    (cls.program, cls.window)."""
+
+    session_type = WineSession
+
+    @classmethod
+    def prepare(cls):
+        cls.program, cls.window = cls.session.start_program()

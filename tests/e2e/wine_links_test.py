@@ -12,19 +12,8 @@ import wine_harness
 MIDDLE_BUTTON, RIGHT_BUTTON = 2, 3  # xdotool's numbering
 
 
-class LinksTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.session = wine_harness.WineSession("wine-links")
-        try:
-            cls.program, cls.window = cls.session.start_program()
-        except BaseException:
-            cls.session.close()
-            raise
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.close()
+class LinksTest(wine_harness.ProgramTestCase):
+    session_name = "wine-links"
 
     def test_each_link_opens_exactly_its_url_and_nothing_else_opens_anything(self):
         recorder = self.session.use_url_recorder()

@@ -28,32 +28,25 @@ def corners(element):
             (element.left + element.width - 1, element.top + element.height - 1)]
 
 
-class PointerTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.session = wine_harness.WineSession("wine-pointer")
-        try:
-            no_cursor_yet = cls.session.cursor()  # the X server's own, before Wine sets one
-            cls.program, cls.window = cls.session.start_program()
-            _, x, y = layout.BACKGROUND_POINTS[0]
-            cls.session.move(cls.window, x, y)
-            cls.startup = harness.wait_for(
-                lambda: (lambda c: c if c != no_cursor_yet and c["width"] > 1 else None)(
-                    cls.session.cursor()), "a cursor of the program over the window")
-            # The arrow: what replaces the hand when the pointer leaves a link.
-            cls.session.move(cls.window, *layout.centre(layout.LINKS[0]))
-            harness.wait_for(lambda: is_hand(cls.session.cursor()), "the hand")
-            cls.session.move(cls.window, x, y)
-            cls.arrow = harness.wait_for(
-                lambda: (lambda c: None if is_hand(c) else c)(cls.session.cursor()),
-                "the arrow back")
-        except BaseException:
-            cls.session.close()
-            raise
+class PointerTest(wine_harness.ProgramTestCase):
+    session_name = "wine-pointer"
 
     @classmethod
-    def tearDownClass(cls):
-        cls.session.close()
+    def prepare(cls):
+        no_cursor_yet = cls.session.cursor()  # the X server's own, before Wine sets one
+        super().prepare()
+        _, x, y = layout.BACKGROUND_POINTS[0]
+        cls.session.move(cls.window, x, y)
+        cls.startup = harness.wait_for(
+            lambda: (lambda c: c if c != no_cursor_yet and c["width"] > 1 else None)(
+                cls.session.cursor()), "a cursor of the program over the window")
+        # The arrow: what replaces the hand when the pointer leaves a link.
+        cls.session.move(cls.window, *layout.centre(layout.LINKS[0]))
+        harness.wait_for(lambda: is_hand(cls.session.cursor()), "the hand")
+        cls.session.move(cls.window, x, y)
+        cls.arrow = harness.wait_for(
+            lambda: (lambda c: None if is_hand(c) else c)(cls.session.cursor()),
+            "the arrow back")
 
     def wait_pointer(self, x, y, hand, after=""):
         """Moves to (x, y) of the client area and waits for the hand or the arrow.

@@ -11,19 +11,8 @@ import showcase_layout as layout
 import wine_harness
 
 
-class WindowTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.session = wine_harness.WineSession("wine-window")
-        try:
-            cls.program, cls.window = cls.session.start_program()
-        except BaseException:
-            cls.session.close()
-            raise
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.close()
+class WindowTest(wine_harness.ProgramTestCase):
+    session_name = "wine-window"
 
     def test_caption_and_client_size(self):
         self.assertEqual(self.window["title"], layout.CAPTION)

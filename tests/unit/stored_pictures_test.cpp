@@ -164,6 +164,11 @@ ImageLayout layout_of(Bytes file, std::size_t entry, const IconImage& image) {
   return l;
 }
 
+// Where pixel (x, y) of an image starts; rows are stored bottom-up, y counts from the top.
+std::size_t pixel_at(const ImageLayout& l, const IconImage& image, int x, int y) {
+  return l.pixels + (image.size - 1 - y) * l.pixel_stride + x * image.bits / 8;
+}
+
 bool mask_bit(Bytes file, const ImageLayout& l, int size, int x, int y) {
   const std::uint8_t byte = file[l.mask + (size - 1 - y) * l.mask_stride + x / 8];
   return byte & (0x80 >> (x % 8));
@@ -171,12 +176,26 @@ bool mask_bit(Bytes file, const ImageLayout& l, int size, int x, int y) {
 
 void PrintTo(const IconCase& c, std::ostream* os) { *os << c.name; }
 
-class StoredIcon : public testing::TestWithParam<IconCase> {};
-
-TEST_P(StoredIcon, DirectoryListsImagesBackToBackFromTheHeader) {
+class StoredIcon : public testing::TestWithParam<IconCase> {
+ protected:
   const IconCase& c = GetParam();
   const Bytes b = assets::bytes(c.picture);
-  ASSERT_EQ(b.size(), c.file_bytes);
+
+  void SetUp() override { ASSERT_EQ(b.size(), c.file_bytes); }
+
+  // Runs check(image, layout) on each image, traced by its number; a fatal failure ends
+  // the walk, as it would end a loop in the test itself.
+  template <typename Check>
+  void for_each_image(Check check) const {
+    for (std::size_t i = 0; i < c.images.size(); ++i) {
+      SCOPED_TRACE("image " + std::to_string(i));
+      check(c.images[i], layout_of(b, i, c.images[i]));
+      if (HasFatalFailure()) return;
+    }
+  }
+};
+
+TEST_P(StoredIcon, DirectoryListsImagesBackToBackFromTheHeader) {
   EXPECT_EQ(u16(b, 0), 0u) << "reserved";
   EXPECT_EQ(u16(b, 2), 1u) << "type 1: an icon, not a cursor";
   ASSERT_EQ(u16(b, 4), c.images.size());
@@ -200,62 +219,43 @@ TEST_P(StoredIcon, DirectoryListsImagesBackToBackFromTheHeader) {
 }
 
 TEST_P(StoredIcon, EachImageIsHeaderColoursPixelsAndMask) {
-  const IconCase& c = GetParam();
-  const Bytes b = assets::bytes(c.picture);
-  ASSERT_EQ(b.size(), c.file_bytes);
-  for (std::size_t i = 0; i < c.images.size(); ++i) {
-    SCOPED_TRACE("image " + std::to_string(i));
-    const IconImage& image = c.images[i];
-    const ImageLayout l = layout_of(b, i, image);
+  for_each_image([&](const IconImage& image, const ImageLayout& l) {
     ASSERT_LE(l.end, b.size());
     EXPECT_EQ(l.end - l.header, image.bytes) << "nothing before or after the mask";
     expect_info_header(b, l.header, image.size, image.size * 2, image.bits, 0);
-  }
+  });
 }
 
 // An 8-bit image draws a transparent pixel as its colour XORed onto the screen, so only
 // black (index 0 of a table whose entry 0 is black) leaves the screen unchanged.
 TEST_P(StoredIcon, TransparentEightBitPixelsAreBlack) {
-  const IconCase& c = GetParam();
-  const Bytes b = assets::bytes(c.picture);
-  ASSERT_EQ(b.size(), c.file_bytes);
-  for (std::size_t i = 0; i < c.images.size(); ++i) {
-    const IconImage& image = c.images[i];
-    if (image.bits != 8) continue;
-    SCOPED_TRACE("image " + std::to_string(i));
-    const ImageLayout l = layout_of(b, i, image);
+  for_each_image([&](const IconImage& image, const ImageLayout& l) {
+    if (image.bits != 8) return;
     EXPECT_EQ(u32(b, l.palette), 0u) << "entry 0 is black";
     int transparent = 0;
     for (int y = 0; y < image.size; ++y)
       for (int x = 0; x < image.size; ++x) {
         if (!mask_bit(b, l, image.size, x, y)) continue;
         ++transparent;
-        EXPECT_EQ(b[l.pixels + (image.size - 1 - y) * l.pixel_stride + x], 0)
-            << "at " << x << "," << y;
+        EXPECT_EQ(b[pixel_at(l, image, x, y)], 0) << "at " << x << "," << y;
       }
     EXPECT_GT(transparent, 0) << "the shapes stand on a transparent ground";
-  }
+  });
 }
 
 // Loaders that ignore alpha fall back on the mask, so the two must agree exactly.
 TEST_P(StoredIcon, TrueColourMaskIsSetExactlyWhereAlphaIsZero) {
-  const IconCase& c = GetParam();
-  const Bytes b = assets::bytes(c.picture);
-  ASSERT_EQ(b.size(), c.file_bytes);
-  for (std::size_t i = 0; i < c.images.size(); ++i) {
-    const IconImage& image = c.images[i];
-    if (image.bits != 32) continue;
-    SCOPED_TRACE("image " + std::to_string(i));
-    const ImageLayout l = layout_of(b, i, image);
+  for_each_image([&](const IconImage& image, const ImageLayout& l) {
+    if (image.bits != 32) return;
     int soft_edge = 0;
     for (int y = 0; y < image.size; ++y)
       for (int x = 0; x < image.size; ++x) {
-        const std::uint8_t alpha = b[l.pixels + (image.size - 1 - y) * l.pixel_stride + x * 4 + 3];
+        const std::uint8_t alpha = b[pixel_at(l, image, x, y) + 3];  // BGRA
         EXPECT_EQ(mask_bit(b, l, image.size, x, y), alpha == 0) << "at " << x << "," << y;
         if (alpha != 0 && alpha != 255) ++soft_edge;
       }
     EXPECT_GT(soft_edge, 0) << "the 32-bit images have partly transparent edges";
-  }
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(AllIcons, StoredIcon, testing::ValuesIn(kIcons),
@@ -267,19 +267,18 @@ INSTANTIATE_TEST_SUITE_P(AllIcons, StoredIcon, testing::ValuesIn(kIcons),
 class HandIcon : public testing::Test {
  protected:
   static constexpr int kSize = 20;
+  static constexpr IconImage kImage{kSize, 8, 1544};
   Bytes file = assets::bytes(StoredPicture::HandIcon);
   ImageLayout l{};
 
-  std::uint8_t index_at(int x, int y) const {
-    return file[l.pixels + (kSize - 1 - y) * l.pixel_stride + x];
-  }
+  std::uint8_t index_at(int x, int y) const { return file[pixel_at(l, kImage, x, y)]; }
   bool opaque(int x, int y) const { return !mask_bit(file, l, kSize, x, y); }
   // Grey level of an opaque pixel, through the colour table.
   std::uint8_t level(int x, int y) const { return file[l.palette + index_at(x, y) * 4]; }
 
   void SetUp() override {
     ASSERT_EQ(file.size(), 1'566u);
-    l = layout_of(file, 0, {kSize, 8, 1544});
+    l = layout_of(file, 0, kImage);
   }
 };
 
