@@ -1,5 +1,6 @@
 #include "platform/gtk/message_box.h"
 
+#include "platform/gtk/information_icon.h"
 #include "platform/gtk/text.h"
 #include "runtime/error.h"
 
@@ -9,6 +10,8 @@ namespace {
 constexpr runtime::Long kButtonsMask = 0x0F;
 constexpr runtime::Long kOkOnly = 0;
 constexpr runtime::Long kIconMask = 0x70;
+constexpr runtime::Long kInformationIcon = 64;
+constexpr int kIconSize = 48;
 constexpr runtime::Integer kOkChosen = 1;
 
 GtkMessageType message_type(runtime::Long style) {
@@ -39,6 +42,16 @@ runtime::Integer run_message_box(GtkWindow* owner, std::u16string_view prompt, r
       owner, GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT), message_type(style),
       GTK_BUTTONS_OK, "%s", text.c_str());
   gtk_window_set_title(GTK_WINDOW(dialog), caption.c_str());
+  if ((style & kIconMask) == kInformationIcon) {
+    // Beside the text, at its top: the text's area sits in a row of its own.
+    GtkWidget* text_area = gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(dialog));
+    GtkWidget* row = gtk_widget_get_parent(text_area);
+    GtkWidget* icon = information_icon(kIconSize);
+    gtk_widget_set_valign(icon, GTK_ALIGN_START);
+    gtk_box_pack_start(GTK_BOX(row), icon, FALSE, FALSE, 0);
+    gtk_box_reorder_child(GTK_BOX(row), icon, 0);
+    gtk_widget_show(icon);
+  }
   gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER_ON_PARENT);
   // The dialog's grab stays in a window group of its own, and the owner is
   // made insensitive instead: a grab over the owner would also swallow its
