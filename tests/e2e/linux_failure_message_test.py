@@ -42,6 +42,15 @@ class FailureMessageTest(unittest.TestCase):
         self.assertEqual(self.dialogs(), [])
         self.assertIsNone(self.program.poll())
 
+    def assert_shows_the_information_icon(self, dialog):
+        # The blue disc of the "i", drawn by the program beside the text.
+        def blue(pixel):
+            red, green, blue_ = pixel
+            return blue_ > 150 and red < 80 and 80 < green < 130
+        harness.wait_for(
+            lambda: sum(blue(p) for p in self.session.capture(dialog).getdata()) > 500,
+            "the information icon")
+
     def cursor_size(self):
         cursor = self.session.cursor()
         return cursor["width"], cursor["height"]
@@ -51,6 +60,7 @@ class FailureMessageTest(unittest.TestCase):
         self.session.click(self.window, *layout.centre(LOGO))
         dialog = self.wait_dialog()
         self.assertEqual(len(self.dialogs()), 1)
+        self.assert_shows_the_information_icon(dialog)
 
         # Dismissed with the keyboard: Return presses OK.
         self.session.move(dialog, dialog["width"] // 2, dialog["height"] // 2)
