@@ -2,6 +2,8 @@
 // the assembler's .incbin, so that nothing is loaded from files at run time.
 #include "assets/embedded.h"
 
+#include <iterator>
+
 #define ASSET_STRINGIFY2(x) #x
 #define ASSET_STRINGIFY(x) ASSET_STRINGIFY2(x)
 #define ASSET_LABEL(name) ASSET_STRINGIFY(__USER_LABEL_PREFIX__) #name
@@ -36,35 +38,32 @@ EMBED(mirelta_promo_bmp, "promo.bmp")
 
 namespace assets {
 namespace {
-std::span<const std::uint8_t> between(const std::uint8_t* begin, const std::uint8_t* end) {
-  return {begin, end};
-}
+
+struct Embedded {
+  const std::uint8_t* begin;
+  const std::uint8_t* end;
+};
+
+// In the order of StoredPicture.
+const Embedded kEmbedded[] = {
+    {mirelta_program_ico, mirelta_program_ico_end},
+    {mirelta_hand_ico, mirelta_hand_ico_end},
+    {mirelta_hand_bmp, mirelta_hand_bmp_end},
+    {mirelta_logo_bmp, mirelta_logo_bmp_end},
+    {mirelta_features_bmp, mirelta_features_bmp_end},
+    {mirelta_readmore1_bmp, mirelta_readmore1_bmp_end},
+    {mirelta_readmore2_bmp, mirelta_readmore2_bmp_end},
+    {mirelta_readmore3_bmp, mirelta_readmore3_bmp_end},
+    {mirelta_banner_bmp, mirelta_banner_bmp_end},
+    {mirelta_promo_bmp, mirelta_promo_bmp_end},
+};
+static_assert(std::size(kEmbedded) == static_cast<std::size_t>(StoredPicture::PromoPanel) + 1);
+
 }  // namespace
 
 std::span<const std::uint8_t> bytes(StoredPicture picture) {
-  switch (picture) {
-    case StoredPicture::ProgramIcon:
-      return between(mirelta_program_ico, mirelta_program_ico_end);
-    case StoredPicture::HandIcon:
-      return between(mirelta_hand_ico, mirelta_hand_ico_end);
-    case StoredPicture::HandBitmap:
-      return between(mirelta_hand_bmp, mirelta_hand_bmp_end);
-    case StoredPicture::Logo:
-      return between(mirelta_logo_bmp, mirelta_logo_bmp_end);
-    case StoredPicture::FeaturePanel:
-      return between(mirelta_features_bmp, mirelta_features_bmp_end);
-    case StoredPicture::ReadMoreFirst:
-      return between(mirelta_readmore1_bmp, mirelta_readmore1_bmp_end);
-    case StoredPicture::ReadMoreSecond:
-      return between(mirelta_readmore2_bmp, mirelta_readmore2_bmp_end);
-    case StoredPicture::ReadMoreThird:
-      return between(mirelta_readmore3_bmp, mirelta_readmore3_bmp_end);
-    case StoredPicture::Banner:
-      return between(mirelta_banner_bmp, mirelta_banner_bmp_end);
-    case StoredPicture::PromoPanel:
-      return between(mirelta_promo_bmp, mirelta_promo_bmp_end);
-  }
-  return {};
+  const Embedded& embedded = kEmbedded[static_cast<std::size_t>(picture)];
+  return {embedded.begin, embedded.end};
 }
 
 }  // namespace assets
