@@ -3,6 +3,7 @@
 // each pixel the bytes blue, green, red, alpha (what cairo and a 32-bit DIB take).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -18,8 +19,26 @@ struct Image {
   std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
-// All four throw runtime::Error (invalid call) for bytes that are not such a
-// picture; the checks do the same without making the pixels.
+// Where the parts of one stored device-independent bitmap lie: a bitmap file's
+// one image or one image of an icon file. Every part lies inside the stored
+// bytes and every colour index names an entry of the colour table.
+struct DibLayout {
+  int width = 0;
+  int height = 0;  // of the colour pixels: an icon image stores twice this, with its mask
+  int bits_per_pixel = 0;
+  std::span<const std::uint8_t> header;   // the 40-byte information header, as stored
+  std::span<const std::uint8_t> palette;  // the colour table, 4 bytes an entry; empty above 8 bits
+  std::span<const std::uint8_t> colour;   // the colour rows, bottom-up, colour_stride apart
+  std::span<const std::uint8_t> mask;     // an icon image's 1-bit rows (1: transparent), else empty
+  std::size_t colour_stride = 0;
+  std::size_t mask_stride = 0;
+};
+
+// Each of these but decode() throws runtime::Error (invalid call) for bytes
+// that are not such a picture; the checks do only that, without making pixels.
+DibLayout bitmap_layout(std::span<const std::uint8_t> file);
+std::vector<DibLayout> icon_layouts(std::span<const std::uint8_t> file);
+Image decode(const DibLayout& layout);
 Image decode_bitmap(std::span<const std::uint8_t> file);
 std::vector<Image> decode_icon(std::span<const std::uint8_t> file);
 void check_bitmap(std::span<const std::uint8_t> file);

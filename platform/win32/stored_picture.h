@@ -1,7 +1,6 @@
-// Reading the parts of a stored picture file that GDI takes as they are: a
-// bitmap's information header and pixel rows, an icon image's colour table,
-// colour pixels and transparency mask. The form runtime has already checked
-// each stored picture when it made the picture object; these only locate.
+// The parts of a stored picture file that GDI takes as they are, as the form
+// runtime locates them: a bitmap's information header and pixel rows, an icon
+// image's colour table, colour pixels and transparency mask.
 #pragma once
 
 #include <windows.h>
@@ -22,7 +21,7 @@ struct Dib {
   const BITMAPINFOHEADER& header() const { return bitmap_info()->bmiHeader; }
 };
 
-// The pixel rows of a .bmp file image. Throws runtime::Error when cut short.
+// The pixel rows of a .bmp file image. Throws runtime::Error for a bad one.
 Dib bitmap_file_dib(std::span<const std::uint8_t> file);
 
 // The first image of a .ico file image, split into its colour pixels and its
