@@ -200,7 +200,9 @@ runtime::Status ShowcaseWindow::apply_pointer(runtime::Integer shape,
   } else if (shape != runtime::kPointerDefault && shape != runtime::kPointerCustom) {
     return kPointerFailed;  // the standard shapes are not drawn here
   }
-  // Custom with no image yet shows the default pointer.
+  // Custom with no image yet shows the default pointer. Every movement sets the
+  // pointer again; only a change needs to reach the X server.
+  if (cursor == state.cursor) return 0;
   state.cursor = cursor;
   if (state.area && gtk_widget_get_realized(state.area))
     gdk_window_set_cursor(gtk_widget_get_window(state.area), cursor);
