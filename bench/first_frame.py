@@ -16,35 +16,26 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "e2e"))
 import harness  # noqa: E402
-from PIL import Image  # noqa: E402
+import showcase_layout as layout  # noqa: E402
 
 SOURCE = Path(__file__).resolve().parent.parent
-PICTURES = SOURCE / "assets" / "pictures"
-# img 0..6: the picture file and its place in the client area.
-ELEMENTS = [("logo.bmp", 8, 8), ("features.bmp", 8, 72), ("readmore1.bmp", 16, 496),
-            ("readmore2.bmp", 296, 496), ("readmore3.bmp", 568, 496), ("banner.bmp", 344, 8),
-            ("promo.bmp", 16, 520)]
-FLOOR_SIZES = [(200, 60), (779, 424), (205, 20), (206, 18), (225, 18), (447, 56), (444, 128)]
 
 
 def showcase_probes():
     """One point a picture where the stored picture is not white, and its colour."""
     probes = []
-    for name, left, top in ELEMENTS:
-        with Image.open(PICTURES / name) as picture:
-            rgb = picture.convert("RGB")
-            width, height = rgb.size
-            point = next((x, y) for y in range(height // 2, height) for x in range(width)
-                         if rgb.getpixel((x, y)) != (255, 255, 255))
-            probes.append((left + point[0], top + point[1], rgb.getpixel(point)))
+    for element in layout.ELEMENTS:
+        picture = layout.picture(element.picture)
+        x, y = next((x, y) for y in range(element.height // 2, element.height)
+                    for x in range(element.width) if picture.getpixel((x, y)) != layout.BACKGROUND)
+        probes.append((element.left + x, element.top + y, picture.getpixel((x, y))))
     return probes
 
 
 def floor_probes():
-    # Both floors fill picture i with the colour (51, 51 + 25 i, 153).
-    places = [(left, top) for _, left, top in ELEMENTS]
-    return [(x + w // 2, y + h // 2, (51, 51 + 25 * i, 153))
-            for i, ((x, y), (w, h)) in enumerate(zip(places, FLOOR_SIZES))]
+    """Both floors fill the picture in the place of img i with (51, 51 + 25 i, 153)."""
+    return [(*layout.centre(element), (51, 51 + 25 * element.index, 153))
+            for element in layout.ELEMENTS]
 
 
 def memory_kib(pid):
@@ -83,6 +74,10 @@ def first_frame(session, argv, title, probes, env=None):
 
 def compare(name, program, floor, runs):
     results = {"program": [], "floor": []}
+    # One start of each, not counted: the first start of a newly built program
+    # also fills the system's caches (under Wine, many times a warm start).
+    program()
+    floor()
     for _ in range(runs):
         results["program"].append(program())
         results["floor"].append(floor())
