@@ -44,7 +44,7 @@ struct Embedded {
   const std::uint8_t* end;
 };
 
-// In the order of StoredPicture.
+// In the order of EmbeddedPicture.
 const Embedded kEmbedded[] = {
     {mirelta_program_ico, mirelta_program_ico_end},
     {mirelta_hand_ico, mirelta_hand_ico_end},
@@ -57,11 +57,11 @@ const Embedded kEmbedded[] = {
     {mirelta_banner_bmp, mirelta_banner_bmp_end},
     {mirelta_promo_bmp, mirelta_promo_bmp_end},
 };
-static_assert(std::size(kEmbedded) == static_cast<std::size_t>(StoredPicture::PromoPanel) + 1);
+static_assert(std::size(kEmbedded) == static_cast<std::size_t>(EmbeddedPicture::PromoPanel) + 1);
 
 }  // namespace
 
-std::span<const std::uint8_t> bytes(StoredPicture picture) {
+std::span<const std::uint8_t> bytes(EmbeddedPicture picture) {
   const Embedded& embedded = kEmbedded[static_cast<std::size_t>(picture)];
   return {embedded.begin, embedded.end};
 }

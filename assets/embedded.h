@@ -6,7 +6,7 @@
 
 namespace assets {
 
-enum class StoredPicture {
+enum class EmbeddedPicture {
   ProgramIcon,     // the window and program icon, six images
   HandIcon,        // 20 × 20 hand, the pointer over links
   HandBitmap,      // 19 × 24 hand bitmap, carried but never read
@@ -19,6 +19,11 @@ enum class StoredPicture {
   PromoPanel,      // img 6
 };
 
-std::span<const std::uint8_t> bytes(StoredPicture picture);
+std::span<const std::uint8_t> bytes(EmbeddedPicture picture);
+
+// The hand's fingertip, in pixels from the icon's top-left corner: where a
+// pointer made from the hand icon clicks.
+inline constexpr int kHandFingertipX = 5;
+inline constexpr int kHandFingertipY = 0;
 
 }  // namespace assets

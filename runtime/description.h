@@ -28,8 +28,9 @@ struct Font {
 };
 
 struct StoredPicture {
-  enum class Format { Bitmap, Icon } format;
+  PictureType type;
   std::span<const std::uint8_t> (*bytes)();  // the picture's file image, carried in the program
+  HotSpot hot_spot = {};                     // for a picture that becomes a pointer
 };
 
 struct ElementDescription {
@@ -41,16 +42,21 @@ struct ElementDescription {
 };
 
 struct WindowDescription {
-  std::string_view name;
   std::u16string_view caption;
   Colour background;
-  Long client_left, client_top, client_width, client_height;  // twips
+  Long client_width, client_height;  // twips
   StoredPicture icon;
+  std::span<const ElementDescription> elements;  // in stored order
+
+  // The rest of the window's stored settings, which no code reads: the
+  // description carries every setting of the window, used or not. The system
+  // places the window, and nothing shows the font or uses the link topic.
+  std::string_view name;
+  Long client_left, client_top;  // twips, where the window was designed
   Font font;
   std::string_view link_topic;
   int startup_position;
-  std::uint32_t frame_setting;                   // stored with the window; nothing reads it
-  std::span<const ElementDescription> elements;  // in stored order
+  std::uint32_t frame_setting;
 };
 
 // Events that can run code. Every other event of the window runs none.
@@ -69,7 +75,6 @@ using Handler = void (*)(FormApi& me, const EventArgs& args);
 struct Binding {
   std::string_view element;  // "Form" for the window's own events
   Event event;
-  std::string_view handler;
   Handler run;
 };
 

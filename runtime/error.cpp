@@ -44,7 +44,8 @@ Integer to_integer(Long value) {
 Long error_number_of(const std::exception& failure) {
   if (auto* error = dynamic_cast<const Error*>(&failure)) return error->number();
   if (dynamic_cast<const std::bad_alloc*>(&failure)) return error_number::kOutOfMemory;
-  return error_number::kInvalidCall;
+  if (dynamic_cast<const std::length_error*>(&failure)) return error_number::kOutOfStringSpace;
+  return error_number::kInternalError;
 }
 
 }  // namespace runtime

@@ -1,6 +1,7 @@
-// Errors of the form runtime. Every failure that the program's code can meet is
-// raised as a runtime::Error; running out of memory arrives as std::bad_alloc
-// and is read as the error kOutOfMemory where statements are run.
+// Errors of the form runtime. The runtime raises its own failures as a
+// runtime::Error. Any other standard exception from a statement (memory
+// running out, a platform call's system error) is read as an error too, with
+// the number that error_number_of() gives it.
 #pragma once
 
 #include <stdexcept>
@@ -15,6 +16,8 @@ namespace error_number {
 inline constexpr Long kInvalidCall = 5;
 inline constexpr Long kOverflow = 6;
 inline constexpr Long kOutOfMemory = 7;
+inline constexpr Long kOutOfStringSpace = 14;
+inline constexpr Long kInternalError = 51;
 inline constexpr Long kLibraryNotFound = 53;
 inline constexpr Long kEntryPointNotFound = 453;
 inline constexpr Long kAutomationError = 440;
@@ -47,7 +50,9 @@ inline void check_result(Status status, const void* object, Interface interface,
 // Narrows a 32-bit value to 16 bits; a value that does not fit is an overflow.
 Integer to_integer(Long value);
 
-// The error number for whatever a failed statement threw.
+// The error number for whatever a failed statement threw: a runtime::Error's
+// own, kOutOfMemory for std::bad_alloc, kOutOfStringSpace for a text too long
+// to make (std::length_error), and kInternalError for anything else.
 Long error_number_of(const std::exception& failure);
 
 }  // namespace runtime

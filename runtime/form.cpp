@@ -1,19 +1,18 @@
 #include "runtime/form.h"
 
 #include <exception>
+#include <utility>
 
 #include "runtime/error.h"
+#include "runtime/platform.h"
 
 namespace runtime {
 namespace {
 
-constexpr Integer kLeftButton = 1;
 constexpr std::string_view kWindowElement = "Form";
 
 Ref<Picture> load(const StoredPicture& stored) {
-  return make<Picture>(
-      stored.format == StoredPicture::Format::Bitmap ? PictureType::Bitmap : PictureType::Icon,
-      stored.bytes());
+  return make<Picture>(stored.type, stored.bytes(), stored.hot_spot);
 }
 
 }  // namespace
@@ -47,6 +46,7 @@ Ref<PictureElementApi> Form::element(std::string_view name) {
 }
 
 Status Form::set_pointer_shape(Integer shape) {
+  if (shape != kPointerDefault && shape != kPointerCustom) return status::kInvalidPropertyValue;
   const Status status = native_ ? native_->apply_pointer(shape, pointer_image_.get()) : 0;
   if (status >= 0) pointer_shape_ = shape;
   return status;
@@ -71,15 +71,24 @@ void Form::mouse_moved(int x, int y, Integer button, Integer shift) {
 }
 
 void Form::button_pressed(int x, int y, Integer button) {
-  if (button == kLeftButton) pressed_ = element_at(x, y);
+  if (button == mouse::kLeftButton) pressed_ = element_at(x, y);
 }
 
-void Form::button_released(int x, int y, Integer button) {
-  if (button != kLeftButton) return;
+void Form::button_double_pressed(int x, int y, Integer button) {
+  if (button != mouse::kLeftButton) return;
+  const PictureElement* element = element_at(x, y);
+  // Where the first press clicked nothing, or clicked another element, this
+  // press begins a click of its own.
+  pressed_ = element != clicked_ ? element : nullptr;
+}
+
+void Form::button_released(int x, int y, Integer button, bool over_window) {
+  if (button != mouse::kLeftButton) return;
   const PictureElement* pressed = std::exchange(pressed_, nullptr);
-  const PictureElement* released = element_at(x, y);
+  const PictureElement* released = over_window ? element_at(x, y) : nullptr;
   // Only a completed click on an element is one; the window's own click runs nothing.
-  if (released && released == pressed) fire(released, Event::Click, EventArgs{});
+  clicked_ = released == pressed ? released : nullptr;
+  if (clicked_) fire(clicked_, Event::Click, EventArgs{});
 }
 
 void Form::fire(const PictureElement* element, Event event, const EventArgs& args) {

@@ -63,11 +63,19 @@ class Form : public FormApi {
   // The shown element under a client-area point, if any; hidden ones are background.
   const PictureElement* element_at(int x, int y) const;
 
-  // Mouse input in client pixels. The handlers run inside these calls, and
-  // no error leaves them.
+  // Mouse input in client pixels, buttons and shift keys as mouse:: counts
+  // them. The handlers run inside these calls, and no error leaves them.
+  //
+  // A click is a press and a release of the left button on one shown element
+  // of `img`. The second press of a double click, as the system times and
+  // places it, is a double-click event instead, which the program does not
+  // handle: when it lands on the element that the first press clicked, its
+  // release is no click. A release where the window does not show its client
+  // area (outside it, or under another window) is no click either.
   void mouse_moved(int x, int y, Integer button, Integer shift);
   void button_pressed(int x, int y, Integer button);
-  void button_released(int x, int y, Integer button);
+  void button_double_pressed(int x, int y, Integer button);
+  void button_released(int x, int y, Integer button, bool over_window);
 
  private:
   void fire(const PictureElement* element, Event event, const EventArgs& args);
@@ -81,6 +89,7 @@ class Form : public FormApi {
   Integer pointer_shape_ = kPointerDefault;
   Ref<Picture> pointer_image_;
   const PictureElement* pressed_ = nullptr;  // where the left button went down
+  const PictureElement* clicked_ = nullptr;  // what the last release clicked, if it did
 };
 
 }  // namespace runtime

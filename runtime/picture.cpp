@@ -2,8 +2,8 @@
 
 namespace runtime {
 
-Picture::Picture(PictureType type, std::span<const std::uint8_t> stored)
-    : type_(type), stored_(stored) {
+Picture::Picture(PictureType type, std::span<const std::uint8_t> stored, HotSpot hot_spot)
+    : type_(type), hot_spot_(hot_spot), stored_(stored) {
   if (type == PictureType::Bitmap)
     check_bitmap(stored);
   else

@@ -9,17 +9,18 @@
 
 #include "runtime/image.h"
 #include "runtime/object.h"
+#include "runtime/types.h"
 
 namespace runtime {
-
-enum class PictureType { Bitmap = 1, Icon = 3 };
 
 class Picture : public Object {
  public:
   // Throws runtime::Error when the bytes are not a picture of that type.
-  Picture(PictureType type, std::span<const std::uint8_t> stored);
+  Picture(PictureType type, std::span<const std::uint8_t> stored, HotSpot hot_spot = {});
 
   PictureType type() const { return type_; }
+  // Where a pointer made from this picture clicks.
+  HotSpot hot_spot() const { return hot_spot_; }
   // The stored file image, exactly as carried in the program.
   std::span<const std::uint8_t> stored() const { return stored_; }
   // A bitmap has one image; an icon one per size and depth, in stored order.
@@ -28,6 +29,7 @@ class Picture : public Object {
 
  private:
   PictureType type_;
+  HotSpot hot_spot_;
   std::span<const std::uint8_t> stored_;
   mutable std::vector<Image> images_;  // empty until first asked for
 };

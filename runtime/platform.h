@@ -1,6 +1,9 @@
 // What the form runtime needs of the operating system. Each target implements
 // these two interfaces once (platform/gtk, platform/win32); the unit tests have
 // a fake. Nothing here may throw across a native callback.
+//
+// Both platform layers speak the vocabulary below: the codes of the mouse
+// buttons and shift keys, and the statuses of a pointer that cannot be shown.
 #pragma once
 
 #include <memory>
@@ -14,14 +17,33 @@ namespace runtime {
 class Form;
 class Picture;
 
+// The mouse buttons and shift keys as the form's mouse events count them.
+namespace mouse {
+inline constexpr Integer kLeftButton = 1;
+inline constexpr Integer kRightButton = 2;
+inline constexpr Integer kMiddleButton = 4;
+inline constexpr Integer kShiftKey = 1;
+inline constexpr Integer kCtrlKey = 2;
+inline constexpr Integer kAltKey = 4;
+}  // namespace mouse
+
+namespace status {
+// A pointer shape other than the default (0) and custom (99).
+inline constexpr Status kInvalidPropertyValue = static_cast<Status>(0x800A017C);
+// A pointer image that cannot be made into a pointer.
+inline constexpr Status kInvalidPicture = static_cast<Status>(0x800A01E1);
+}  // namespace status
+
 // The native top-level window that shows a Form. It paints the form's shown
 // elements from Form::shown_elements() and reports mouse input to the form.
 class NativeWindow {
  public:
   virtual ~NativeWindow() = default;
   virtual void show() = 0;
-  // Shows the pointer for a pointer shape (0 default, 99 custom) and image
-  // (may be null). A negative status means the pointer could not be applied.
+  // Shows the pointer for `shape`: 0 the default arrow, 99 `image`'s pointer
+  // (the arrow while there is no image). The pointer of an image is made when
+  // the image is first given, with the image's hot spot, and kept. Returns
+  // status::kInvalidPicture, changing nothing, when it cannot be made.
   virtual Status apply_pointer(Integer shape, const Picture* image) = 0;
 };
 

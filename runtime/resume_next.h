@@ -1,10 +1,10 @@
 // The skip-on-error mode of a procedure: each statement runs on its own, and a
 // statement that fails is abandoned (its temporaries are released as the
-// failure unwinds them) while execution goes on right after it.
+// failure unwinds them) while execution goes on right after it. Whatever
+// standard exception a statement throws is its failure: none leaves the mode.
 #pragma once
 
 #include <exception>
-#include <new>
 
 #include "runtime/error.h"
 
@@ -18,10 +18,8 @@ class ResumeNext {
     try {
       statement();
       return true;
-    } catch (const Error& failure) {
-      last_error_ = failure.number();
-    } catch (const std::bad_alloc&) {
-      last_error_ = error_number::kOutOfMemory;
+    } catch (const std::exception& failure) {
+      last_error_ = error_number_of(failure);
     }
     return false;
   }

@@ -27,8 +27,6 @@ class Services {
  public:
   explicit Services(Platform& platform) : platform_(platform) {}
 
-  Platform& platform() { return platform_; }
-
   // 8-bit text in the system's code page.
   std::string to_ansi(const String& text) { return platform_.to_ansi(text); }
 

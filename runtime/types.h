@@ -15,6 +15,15 @@ using String = std::u16string;  // text inside the program is 16-bit Unicode
 inline constexpr Boolean kTrue = -1;
 inline constexpr Boolean kFalse = 0;
 
+// The two kinds of stored picture, numbered as the picture objects report them.
+enum class PictureType { Bitmap = 1, Icon = 3 };
+
+// Where a pointer made from a picture clicks, in pixels from its top-left corner.
+struct HotSpot {
+  int x = 0;
+  int y = 0;
+};
+
 }  // namespace runtime
 
 // Functions that the program binds by name use the system's calling convention,

@@ -12,13 +12,13 @@ using runtime::FormApi;
 
 // The only events that run code; every other event of the window runs none.
 constexpr runtime::Binding kBindings[] = {
-    {"Form", Event::MouseMove, "Form_MouseMove",
+    {"Form", Event::MouseMove,
      [](FormApi& me, const EventArgs& e) {
        frmMain::Form_MouseMove(me, e.button, e.shift, e.x, e.y);
      }},
-    {"img", Event::Click, "img_Click",
+    {"img", Event::Click,
      [](FormApi& me, const EventArgs& e) { frmMain::img_Click(me, *e.index); }},
-    {"img", Event::MouseMove, "img_MouseMove",
+    {"img", Event::MouseMove,
      [](FormApi& me, const EventArgs& e) {
        frmMain::img_MouseMove(me, *e.index, e.button, e.shift, e.x, e.y);
      }},

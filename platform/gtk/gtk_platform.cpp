@@ -2,10 +2,10 @@
 
 #include "platform/gtk/library_binding.h"
 #include "platform/gtk/message_box.h"
-#include "platform/gtk/showcase_window.h"
 #include "platform/gtk/text.h"
+#include "platform/gtk/window.h"
 
-namespace gtk_platform {
+namespace platform_gtk {
 namespace {
 
 constexpr int kExitSuccess = 0;
@@ -19,7 +19,7 @@ GtkPlatform::~GtkPlatform() {
 }
 
 std::unique_ptr<runtime::NativeWindow> GtkPlatform::create_window(runtime::Form& form) {
-  auto window = std::make_unique<ShowcaseWindow>(form, end_message_loop);
+  auto window = std::make_unique<Window>(form, end_message_loop);
   if (owner_) g_object_remove_weak_pointer(G_OBJECT(owner_), reinterpret_cast<gpointer*>(&owner_));
   owner_ = GTK_WIDGET(window->toplevel());
   g_object_add_weak_pointer(G_OBJECT(owner_), reinterpret_cast<gpointer*>(&owner_));
@@ -42,4 +42,4 @@ runtime::Integer GtkPlatform::message_box(std::u16string_view prompt, runtime::L
   return run_message_box(owner_ ? GTK_WINDOW(owner_) : nullptr, prompt, style, title);
 }
 
-}  // namespace gtk_platform
+}  // namespace platform_gtk

@@ -1,5 +1,5 @@
-// The window's pointer: the default one, or a cursor made from a picture's
-// first image with its hot spot at the hand's fingertip.
+// The window's pointers made from pictures: one cursor per picture, made from
+// its first image with the picture's hot spot, at its first use, and kept.
 #pragma once
 
 #include <gdk/gdk.h>
@@ -10,7 +10,7 @@
 #include "runtime/object.h"
 #include "runtime/picture.h"
 
-namespace gtk_platform {
+namespace platform_gtk {
 
 class PointerCursors {
  public:
@@ -19,12 +19,12 @@ class PointerCursors {
   PointerCursors& operator=(const PointerCursors&) = delete;
   ~PointerCursors();
 
-  // The cursor for `picture`, made at its first use and kept; null when GDK
-  // cannot make one. The cache holds the picture, so its address stays its own.
+  // The cursor for `picture`; null when GDK cannot make one. The cache holds
+  // the picture, so that its address stays its own while the cursor is kept.
   GdkCursor* cursor_for(GdkDisplay* display, const runtime::Picture& picture);
 
  private:
   std::vector<std::pair<runtime::Ref<runtime::Picture>, GdkCursor*>> cursors_;
 };
 
-}  // namespace gtk_platform
+}  // namespace platform_gtk

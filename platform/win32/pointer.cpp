@@ -1,8 +1,9 @@
 #include "platform/win32/pointer.h"
 
+#include <algorithm>
 #include <exception>
 
-#include "platform/win32/stored_picture.h"
+#include "platform/win32/dib.h"
 
 namespace platform_win32 {
 namespace {
@@ -31,9 +32,7 @@ HBITMAP mask_bitmap(HDC screen, const Dib& dib) {
   return mask;
 }
 
-}  // namespace
-
-HCURSOR make_cursor(const runtime::Picture& picture, POINT hot_spot) {
+HCURSOR make_cursor(const runtime::Picture& picture) {
   if (picture.type() != runtime::PictureType::Icon) return nullptr;
   IconImageDibs image;
   try {
@@ -50,11 +49,32 @@ HCURSOR make_cursor(const runtime::Picture& picture, POINT hot_spot) {
 
   ICONINFO info{};
   info.fIcon = FALSE;
-  info.xHotspot = static_cast<DWORD>(hot_spot.x);
-  info.yHotspot = static_cast<DWORD>(hot_spot.y);
+  // The hot spot, kept inside the image.
+  const runtime::HotSpot hot = picture.hot_spot();
+  info.xHotspot = static_cast<DWORD>(std::clamp<LONG>(hot.x, 0, image.colour.header().biWidth - 1));
+  info.yHotspot =
+      static_cast<DWORD>(std::clamp<LONG>(hot.y, 0, image.colour.header().biHeight - 1));
   info.hbmMask = static_cast<HBITMAP>(mask.handle);
   info.hbmColor = static_cast<HBITMAP>(colour.handle);
   return CreateIconIndirect(&info);  // copies both bitmaps
+}
+
+}  // namespace
+
+PointerCursors::~PointerCursors() {
+  for (auto& [picture, cursor] : cursors_) DestroyCursor(cursor);
+}
+
+HCURSOR PointerCursors::cursor_for(const runtime::Picture& picture) {
+  for (const auto& [cached, cursor] : cursors_)
+    if (cached.get() == &picture) return cursor;
+  cursors_.reserve(cursors_.size() + 1);  // so that keeping the new cursor cannot fail
+  HCURSOR cursor = make_cursor(picture);
+  if (!cursor) return nullptr;  // not cached: the next call tries again
+  // Reference counting never changes what the picture shows.
+  cursors_.emplace_back(runtime::Ref<runtime::Picture>(const_cast<runtime::Picture*>(&picture)),
+                        cursor);
+  return cursor;
 }
 
 }  // namespace platform_win32

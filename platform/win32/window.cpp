@@ -10,10 +10,12 @@
 //  [X] Painting: each shown element from its stored bitmap rows, 1:1 at its place.
 //  [X] Mouse: moves and the left, right and middle buttons go to the Form in client
 //      pixels, with the button and shift values the handlers expect; the mouse is captured
-//      from a press to the release so that a release outside still arrives.
+//      from a press to the release so that a release outside still arrives, and the Form
+//      is told whether the window shows the point of a release. The class takes double
+//      clicks (CS_DBLCLKS): the system's double press goes to Form::button_double_pressed.
 //  [X] Pointer: shape 0 is the arrow, shape 99 the pointer image made into a cursor once
-//      per picture, hot spot at the hand's fingertip. Outside the client area the system
-//      decides.
+//      per picture, with the picture's hot spot. The arrow while the window is disabled
+//      (a message box is up). Outside the client area the system decides.
 //  [X] No exception crosses the window procedure: one that reaches it ends the program
 //      with status 1 and a line on the standard error.
 // Not implemented (nothing in the form uses them): keyboard, focus, other pointer shapes.
@@ -41,17 +43,8 @@ constexpr wchar_t kClassName[] = L"MireltaForm";
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
 constexpr DWORD kExStyle = 0;
 constexpr WORD kProgramIconId = 1;
-constexpr POINT kHandHotSpot{5, 0};  // the fingertip of the hand picture
-// A pointer image that cannot be made into a cursor: the "invalid picture" status.
-constexpr runtime::Status kInvalidPicture = static_cast<runtime::Status>(0x800A01E1);
 
-// The mouse buttons and shift keys as the form's events count them.
-constexpr runtime::Integer kLeftButton = 1;
-constexpr runtime::Integer kRightButton = 2;
-constexpr runtime::Integer kMiddleButton = 4;
-constexpr runtime::Integer kShiftKey = 1;
-constexpr runtime::Integer kCtrlKey = 2;
-constexpr runtime::Integer kAltKey = 4;
+namespace mouse = runtime::mouse;
 
 }  // namespace
 
@@ -67,66 +60,64 @@ struct WindowState {
   // What the form asked for last; applied at every WM_SETCURSOR in the client area.
   runtime::Integer pointer_shape = runtime::kPointerDefault;
   const runtime::Picture* pointer_image = nullptr;
-  // One cursor per picture, keyed by the picture's stored bytes (constants of the program,
-  // so a key is never reused by another picture).
-  std::vector<std::pair<const std::uint8_t*, HCURSOR>> cursors;
+  PointerCursors cursors;
   int exit_status = 0;
 };
 
 namespace {
 
-HCURSOR cursor_for(WindowState& state, const runtime::Picture& picture) {
-  const std::uint8_t* key = picture.stored().data();
-  for (const auto& [stored, cursor] : state.cursors)
-    if (stored == key) return cursor;
-  HCURSOR cursor = make_cursor(picture, kHandHotSpot);
-  if (cursor) state.cursors.emplace_back(key, cursor);
-  return cursor;
-}
-
 // The cursor for the current pointer shape and image. A custom shape without an
 // image shows the arrow.
 HCURSOR current_cursor(WindowState& state) {
   if (state.pointer_shape == runtime::kPointerCustom && state.pointer_image)
-    if (HCURSOR cursor = cursor_for(state, *state.pointer_image)) return cursor;
+    if (HCURSOR cursor = state.cursors.cursor_for(*state.pointer_image)) return cursor;
   return LoadCursorW(nullptr, IDC_ARROW);
+}
+
+// Whether the window shows its client area at a point of it: not outside the
+// area, not under another window.
+bool shows_point(HWND hwnd, POINT client_point) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  if (!PtInRect(&client, client_point)) return false;
+  POINT screen = client_point;
+  ClientToScreen(hwnd, &screen);
+  return WindowFromPoint(screen) == hwnd;
 }
 
 bool pointer_in_client_area(HWND hwnd) {
   POINT point;
-  if (!GetCursorPos(&point) || WindowFromPoint(point) != hwnd) return false;
-  RECT client;
-  GetClientRect(hwnd, &client);
-  ScreenToClient(hwnd, &point);
-  return PtInRect(&client, point);
+  return GetCursorPos(&point) && ScreenToClient(hwnd, &point) && shows_point(hwnd, point);
 }
 
 runtime::Integer shift_state(WPARAM keys) {
   runtime::Integer shift = 0;
-  if (keys & MK_SHIFT) shift |= kShiftKey;
-  if (keys & MK_CONTROL) shift |= kCtrlKey;
-  if (GetKeyState(VK_MENU) < 0) shift |= kAltKey;
+  if (keys & MK_SHIFT) shift |= mouse::kShiftKey;
+  if (keys & MK_CONTROL) shift |= mouse::kCtrlKey;
+  if (GetKeyState(VK_MENU) < 0) shift |= mouse::kAltKey;
   return shift;
 }
 
 runtime::Integer buttons_down(WPARAM keys) {
   runtime::Integer buttons = 0;
-  if (keys & MK_LBUTTON) buttons |= kLeftButton;
-  if (keys & MK_RBUTTON) buttons |= kRightButton;
-  if (keys & MK_MBUTTON) buttons |= kMiddleButton;
+  if (keys & MK_LBUTTON) buttons |= mouse::kLeftButton;
+  if (keys & MK_RBUTTON) buttons |= mouse::kRightButton;
+  if (keys & MK_MBUTTON) buttons |= mouse::kMiddleButton;
   return buttons;
 }
 
 runtime::Integer button_of(UINT message) {
   switch (message) {
     case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
     case WM_LBUTTONUP:
-      return kLeftButton;
+      return mouse::kLeftButton;
     case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
     case WM_RBUTTONUP:
-      return kRightButton;
+      return mouse::kRightButton;
     default:
-      return kMiddleButton;
+      return mouse::kMiddleButton;
   }
 }
 
@@ -137,8 +128,7 @@ void paint(WindowState& state) {
     const runtime::PixelRect place = element->rect();
     const RECT area{place.left, place.top, place.left + place.width, place.top + place.height};
     RECT overlap;
-    if (IntersectRect(&overlap, &area, &ps.rcPaint))
-      paint_element(dc, *element, state.form->description().background);
+    if (IntersectRect(&overlap, &area, &ps.rcPaint)) paint_element(dc, *element);
   }
   EndPaint(state.hwnd, &ps);
 }
@@ -158,10 +148,18 @@ void button_pressed(WindowState& state, UINT message, LPARAM where) {
   state.form->button_pressed(GET_X_LPARAM(where), GET_Y_LPARAM(where), button_of(message));
 }
 
+// The second press of a double click comes in place of its plain press.
+void button_double_pressed(WindowState& state, UINT message, LPARAM where) {
+  SetCapture(state.hwnd);
+  state.form->button_double_pressed(GET_X_LPARAM(where), GET_Y_LPARAM(where), button_of(message));
+}
+
 void button_released(WindowState& state, UINT message, WPARAM keys, LPARAM where) {
+  const POINT point{GET_X_LPARAM(where), GET_Y_LPARAM(where)};
+  const bool shown = shows_point(state.hwnd, point);
   // Let go of the mouse before the click runs: its handler may open a message box.
   if (!buttons_down(keys)) ReleaseCapture();
-  state.form->button_released(GET_X_LPARAM(where), GET_Y_LPARAM(where), button_of(message));
+  state.form->button_released(point.x, point.y, button_of(message), shown);
 }
 
 LRESULT handle(WindowState& state, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -177,14 +175,26 @@ LRESULT handle(WindowState& state, UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_MBUTTONDOWN:
       button_pressed(state, message, lparam);
       return 0;
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
+      button_double_pressed(state, message, lparam);
+      return 0;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP:
       button_released(state, message, wparam, lparam);
       return 0;
     case WM_SETCURSOR:
-      if (reinterpret_cast<HWND>(wparam) == state.hwnd && LOWORD(lparam) == HTCLIENT) {
+      if (reinterpret_cast<HWND>(wparam) != state.hwnd) break;
+      if (LOWORD(lparam) == HTCLIENT) {
         SetCursor(current_cursor(state));
+        return TRUE;
+      }
+      // Disabled under a message box, the window shows the arrow, not the form's pointer.
+      if (static_cast<SHORT>(LOWORD(lparam)) == HTERROR) {
+        DefWindowProcW(state.hwnd, message, wparam, lparam);  // beeps at a click
+        SetCursor(LoadCursorW(nullptr, IDC_ARROW));
         return TRUE;
       }
       break;
@@ -232,8 +242,6 @@ HICON load_program_icon(HINSTANCE instance, int size_metric) {
 void release(WindowState& state) {
   if (state.hwnd) DestroyWindow(state.hwnd);
   if (state.class_registered) UnregisterClassW(kClassName, state.instance);
-  for (const auto& [stored, cursor] : state.cursors) DestroyCursor(cursor);
-  state.cursors.clear();
   if (state.big_icon) DestroyIcon(state.big_icon);
   if (state.small_icon) DestroyIcon(state.small_icon);
   if (state.background) DeleteObject(state.background);
@@ -259,6 +267,7 @@ std::unique_ptr<Window> Window::create(HINSTANCE instance, runtime::Form& form) 
 
   WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof window_class;
+  window_class.style = CS_DBLCLKS;
   window_class.lpfnWndProc = window_procedure;
   window_class.hInstance = instance;
   window_class.hIcon = s.big_icon;
@@ -287,7 +296,7 @@ void Window::show() {
 }
 
 runtime::Status Window::apply_pointer(runtime::Integer shape, const runtime::Picture* image) {
-  if (image && !cursor_for(*state_, *image)) return kInvalidPicture;
+  if (image && !state_->cursors.cursor_for(*image)) return runtime::status::kInvalidPicture;
   state_->pointer_shape = shape;
   state_->pointer_image = image;
   if (state_->hwnd && pointer_in_client_area(state_->hwnd)) SetCursor(current_cursor(*state_));

@@ -37,6 +37,11 @@ from PIL import Image
 
 DEADLINE = 10.0  # seconds for anything that the tests wait to see
 POLL = 0.02
+# Two presses of a button this close in time and place make a double click:
+# GTK's time and distance, which the session sets (see _private_environment),
+# and Wine's defaults (500 ms, within 2 pixels) fall inside them.
+DOUBLE_CLICK_TIME = 0.5
+DOUBLE_CLICK_DISTANCE = 5
 
 
 def setting(name):
@@ -75,6 +80,7 @@ class Session:
     def __init__(self, name, display=True, screen="1280x1024x24"):
         self.root = Path(tempfile.mkdtemp(prefix=f"mirelta-{name}-"))
         self.processes = []
+        self.last_click = None  # (time, screen place, button) of the last click
         self.xvfb = None
         self.display = None
         self.env = self._private_environment()
@@ -114,6 +120,11 @@ class Session:
         for path in env.values():
             Path(path).mkdir(parents=True, exist_ok=True)
         os.chmod(env["XDG_RUNTIME_DIR"], 0o700)
+        gtk_settings = Path(env["XDG_CONFIG_HOME"]) / "gtk-3.0"
+        gtk_settings.mkdir()
+        (gtk_settings / "settings.ini").write_text(
+            f"[Settings]\ngtk-double-click-time={int(DOUBLE_CLICK_TIME * 1000)}\n"
+            f"gtk-double-click-distance={DOUBLE_CLICK_DISTANCE}\n")
         env.update({
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "LANG": "C.UTF-8",
@@ -263,9 +274,19 @@ class Session:
         self.xdotool("mousemove", *place)
         wait_for(lambda: self.pointer() == place, f"the pointer at {place}")
 
-    def click(self, window, x, y, button=1):
+    def click(self, window, x, y, button=1, times=1):
+        """One click (`times` clicks in quick succession make a double or a triple
+        click). When the last click was close enough in place for this one to
+        make a double click with it, waits first until it is not in time."""
         self.move(window, x, y)
-        self.xdotool("click", button)
+        place = self.pointer()
+        if self.last_click:
+            at, last_place, last_button = self.last_click
+            near = all(abs(a - b) <= DOUBLE_CLICK_DISTANCE for a, b in zip(place, last_place))
+            if near and last_button == button:
+                time.sleep(max(0.0, at + DOUBLE_CLICK_TIME + 0.05 - time.monotonic()))
+        self.xdotool("click", "--repeat", times, "--delay", 50, button)
+        self.last_click = (time.monotonic(), place, button)
 
     def key(self, name):
         self.xdotool("key", name)

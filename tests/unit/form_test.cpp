@@ -27,12 +27,9 @@ void record(const char* handler, const EventArgs& args) {
 }
 
 constexpr runtime::Binding kRecordingBindings[] = {
-    {"Form", Event::MouseMove, "Form_MouseMove",
-     [](FormApi&, const EventArgs& a) { record("Form_MouseMove", a); }},
-    {"img", Event::Click, "img_Click",
-     [](FormApi&, const EventArgs& a) { record("img_Click", a); }},
-    {"img", Event::MouseMove, "img_MouseMove",
-     [](FormApi&, const EventArgs& a) { record("img_MouseMove", a); }},
+    {"Form", Event::MouseMove, [](FormApi&, const EventArgs& a) { record("Form_MouseMove", a); }},
+    {"img", Event::Click, [](FormApi&, const EventArgs& a) { record("img_Click", a); }},
+    {"img", Event::MouseMove, [](FormApi&, const EventArgs& a) { record("img_MouseMove", a); }},
 };
 
 class Routing : public ::testing::Test {
@@ -46,9 +43,12 @@ class Routing : public ::testing::Test {
   runtime::Services services{platform};
   runtime::Ref<runtime::Form> form = runtime::make<runtime::Form>(project, services);
 
+  static constexpr runtime::Integer kLeft = runtime::mouse::kLeftButton;
+  static constexpr runtime::Integer kRight = runtime::mouse::kRightButton;
+
   void click(int x, int y) {
-    form->button_pressed(x, y, 1);
-    form->button_released(x, y, 1);
+    form->button_pressed(x, y, kLeft);
+    form->button_released(x, y, kLeft, true);
   }
 };
 
@@ -68,16 +68,85 @@ TEST_F(Routing, EachMovementRunsExactlyOneHandler) {
 }
 
 TEST_F(Routing, OnlyACompletedLeftClickOnAShownElementRunsTheClickHandler) {
-  click(50, 20);                    // img 0
-  click(30, 600);                   // img 6
-  click(600, 600);                  // background: the window's own click is unbound
-  click(260, 20);                   // a hidden holder
-  form->button_pressed(50, 20, 1);  // pressed on img 0, released on img 5
-  form->button_released(400, 20, 1);
-  form->button_pressed(400, 20, 2);  // the right button
-  form->button_released(400, 20, 2);
-  form->button_released(400, 20, 1);  // a release without a press
+  click(50, 20);                        // img 0
+  click(30, 600);                       // img 6
+  click(600, 600);                      // background: the window's own click is unbound
+  click(260, 20);                       // a hidden holder
+  form->button_pressed(50, 20, kLeft);  // pressed on img 0, released on img 5
+  form->button_released(400, 20, kLeft, true);
+  form->button_pressed(400, 20, kRight);
+  form->button_released(400, 20, kRight, true);
+  form->button_released(400, 20, kLeft, true);  // a release without a press
   EXPECT_EQ(delivered, (std::vector<std::string>{"img_Click 0", "img_Click 6"}));
+}
+
+TEST_F(Routing, AReleaseWhereTheWindowDoesNotShowThePointIsNoClick) {
+  // The window shrunk to 120 x 80: (180, 20) lies outside it, yet on img 0's place.
+  form->button_pressed(40, 20, kLeft);
+  form->button_released(180, 20, kLeft, false);
+  // Also inside the client area, under another window.
+  form->button_pressed(40, 20, kLeft);
+  form->button_released(41, 20, kLeft, false);
+  EXPECT_EQ(delivered, std::vector<std::string>{});
+  click(40, 20);
+  EXPECT_EQ(delivered, std::vector<std::string>{"img_Click 0"});
+}
+
+TEST_F(Routing, TheSecondPressOfADoubleClickIsNoClickOnTheElementJustClicked) {
+  const int logo_x = 50, banner_x = 400, background_x = 300, y = 20;
+  // What the system reports, in order: p press, d double press, r release.
+  struct Case {
+    const char* what;
+    std::vector<std::pair<char, int>> input;  // (event, x)
+    std::vector<std::string> clicks;
+  } cases[] = {
+      {"double click, second press replaced (Win32)",
+       {{'p', logo_x}, {'r', logo_x}, {'d', logo_x}, {'r', logo_x}},
+       {"img_Click 0"}},
+      {"double click, second press followed by the double press (GTK)",
+       {{'p', logo_x}, {'r', logo_x}, {'p', logo_x}, {'d', logo_x}, {'r', logo_x}},
+       {"img_Click 0"}},
+      {"triple click: the third press is a plain one",
+       {{'p', logo_x}, {'r', logo_x}, {'d', logo_x}, {'r', logo_x}, {'p', logo_x}, {'r', logo_x}},
+       {"img_Click 0", "img_Click 0"}},
+      {"two quick clicks on two elements",
+       {{'p', logo_x}, {'r', logo_x}, {'d', banner_x}, {'r', banner_x}},
+       {"img_Click 0", "img_Click 5"}},
+      {"the first press clicked the background",
+       {{'p', background_x}, {'r', background_x}, {'d', logo_x}, {'r', logo_x}},
+       {"img_Click 0"}},
+      {"the first press was dragged off its element",
+       {{'p', logo_x}, {'r', banner_x}, {'d', logo_x}, {'r', logo_x}},
+       {"img_Click 0"}},
+      {"a double press of the right button",
+       {{'p', logo_x}, {'r', logo_x}, {'D', logo_x}, {'R', logo_x}, {'p', logo_x}, {'r', logo_x}},
+       {"img_Click 0", "img_Click 0"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    delivered.clear();
+    form = runtime::make<runtime::Form>(project, services);
+    for (const auto& [event, x] : c.input) {
+      switch (event) {
+        case 'p':
+          form->button_pressed(x, y, kLeft);
+          break;
+        case 'd':
+          form->button_double_pressed(x, y, kLeft);
+          break;
+        case 'r':
+          form->button_released(x, y, kLeft, true);
+          break;
+        case 'D':
+          form->button_double_pressed(x, y, kRight);
+          break;
+        case 'R':
+          form->button_released(x, y, kRight, true);
+          break;
+      }
+    }
+    EXPECT_EQ(delivered, c.clicks);
+  }
 }
 
 TEST_F(Routing, AnErrorLeavingAHandlerIsTakenOverByTheRuntime) {
@@ -124,6 +193,15 @@ TEST_F(PointerProperties, TheWindowKeepsItsOwnReferenceToTheImage) {
   EXPECT_EQ(native->applied_image, picture.get());
   ASSERT_EQ(form->set_pointer_shape(99), 0);
   EXPECT_EQ(native->applied_shape, 99);
+}
+
+TEST_F(PointerProperties, OnlyTheDefaultAndTheCustomShapeAreTaken) {
+  ASSERT_EQ(form->set_pointer_shape(99), 0);
+  for (runtime::Integer shape : {1, 2, 15, 98, 100, -1}) {
+    EXPECT_EQ(form->set_pointer_shape(shape), runtime::status::kInvalidPropertyValue) << shape;
+    EXPECT_EQ(form->pointer_shape(), 99);
+    EXPECT_EQ(native->applied_shape, 99) << "a refused shape never reaches the window";
+  }
 }
 
 TEST_F(PointerProperties, AFailedSetterLeavesThePropertyAsItWas) {

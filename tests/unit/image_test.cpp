@@ -70,25 +70,26 @@ TEST(Decoding, RejectsDataThatIsNoPicture) {
 }
 
 TEST(StoredPictures, AllDecodeToTheirSizes) {
-  using assets::StoredPicture;
+  using assets::EmbeddedPicture;
   struct Case {
-    StoredPicture picture;
+    EmbeddedPicture picture;
     int width, height;
-  } bitmaps[] = {{StoredPicture::HandBitmap, 19, 24},      {StoredPicture::Logo, 200, 60},
-                 {StoredPicture::FeaturePanel, 779, 424},  {StoredPicture::ReadMoreFirst, 205, 20},
-                 {StoredPicture::ReadMoreSecond, 206, 18}, {StoredPicture::ReadMoreThird, 225, 18},
-                 {StoredPicture::Banner, 447, 56},         {StoredPicture::PromoPanel, 444, 128}};
+  } bitmaps[] = {
+      {EmbeddedPicture::HandBitmap, 19, 24},      {EmbeddedPicture::Logo, 200, 60},
+      {EmbeddedPicture::FeaturePanel, 779, 424},  {EmbeddedPicture::ReadMoreFirst, 205, 20},
+      {EmbeddedPicture::ReadMoreSecond, 206, 18}, {EmbeddedPicture::ReadMoreThird, 225, 18},
+      {EmbeddedPicture::Banner, 447, 56},         {EmbeddedPicture::PromoPanel, 444, 128}};
   for (const auto& c : bitmaps) {
     const auto image = runtime::decode_bitmap(assets::bytes(c.picture));
     EXPECT_EQ(image.width, c.width);
     EXPECT_EQ(image.height, c.height);
   }
 
-  const auto hand = runtime::decode_icon(assets::bytes(StoredPicture::HandIcon));
+  const auto hand = runtime::decode_icon(assets::bytes(EmbeddedPicture::HandIcon));
   ASSERT_EQ(hand.size(), 1u);
   EXPECT_EQ(hand[0].width, 20);
 
-  const auto icon = runtime::decode_icon(assets::bytes(StoredPicture::ProgramIcon));
+  const auto icon = runtime::decode_icon(assets::bytes(EmbeddedPicture::ProgramIcon));
   ASSERT_EQ(icon.size(), 6u);
   const int sizes[] = {48, 32, 16, 48, 32, 16};
   for (std::size_t i = 0; i < icon.size(); ++i) {

@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
+#include <stdexcept>
+#include <system_error>
 
 #include "allocation_faults.h"
+#include "fake_form.h"
 #include "fake_platform.h"
 #include "runtime/error.h"
 #include "runtime/resume_next.h"
 #include "runtime/services.h"
 #include "runtime/strings.h"
+#include "showcase/frm_main.h"
 
 namespace {
 
@@ -124,6 +129,64 @@ TEST(ResumeNext, AFailedStatementIsAbandonedAndExecutionGoesOnAfterIt) {
   EXPECT_FALSE(completed);
   EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(on_error.last_error(), runtime::error_number::kInvalidCall);
+}
+
+TEST(ResumeNext, EveryStandardExceptionIsAFailedStatementWithAFittingNumber) {
+  struct Case {
+    const char* what;
+    std::function<void()> statement;
+    Long number;
+  } cases[] = {
+      {"runtime error", [] { runtime::raise(453, "not bound"); }, 453},
+      {"memory", [] { throw std::bad_alloc(); }, runtime::error_number::kOutOfMemory},
+      {"text too long", [] { String().reserve(String().max_size() + 1); },
+       runtime::error_number::kOutOfStringSpace},
+      {"system call",
+       [] { throw std::system_error(std::make_error_code(std::errc::io_error), "a call"); },
+       runtime::error_number::kInternalError},
+      {"anything else", [] { throw std::out_of_range("index"); },
+       runtime::error_number::kInternalError},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    runtime::ResumeNext on_error;
+    bool next_ran = false;
+    EXPECT_FALSE(on_error(c.statement));
+    on_error([&] { next_ran = true; });
+    EXPECT_TRUE(next_ran);
+    EXPECT_EQ(on_error.last_error(), c.number);
+  }
+}
+
+// A window whose pointer-image setter fails with a system error, not a status.
+class SystemErrorForm : public test::FakeForm {
+ public:
+  using FakeForm::FakeForm;
+  runtime::Status set_pointer_image(runtime::Picture*) override {
+    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
+                            "the cursor");
+  }
+};
+
+// A platform whose message box fails the same way.
+class SystemErrorPlatform : public test::FakePlatform {
+ public:
+  runtime::Integer message_box(std::u16string_view, Long, std::u16string_view) override {
+    throw std::system_error(std::make_error_code(std::errc::not_enough_memory), "the box");
+  }
+};
+
+TEST(ResumeNext, NoStandardExceptionLeavesTheHandlers) {
+  SystemErrorPlatform platform;
+  runtime::Services services{platform};
+  auto form = runtime::make<SystemErrorForm>(services);
+  EXPECT_NO_THROW(showcase::frmMain::img_MouseMove(*form, 2, 0, 0, 0, 0));
+  EXPECT_EQ(form->shape, runtime::kPointerCustom) << "the next statement still runs";
+
+  platform.shell_result = 0;
+  EXPECT_NO_THROW(showcase::frmMain::img_Click(*form, 2));
+  EXPECT_EQ(showcase::frmMain::OpenLink(*form, u"http://x"), runtime::kFalse);
+  EXPECT_EQ(form->references(), 1u);
 }
 
 TEST(ResumeNext, MemoryRunningOutIsAnErrorLikeAnyOther) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-using assets::StoredPicture;
+using assets::EmbeddedPicture;
 using Bytes = std::span<const std::uint8_t>;
 
 std::uint32_t u16(Bytes b, std::size_t at) { return b[at] | b[at + 1] << 8; }
@@ -72,21 +72,21 @@ class Bitmap {
 // Bitmap files
 
 struct BitmapCase {
-  StoredPicture picture;
+  EmbeddedPicture picture;
   const char* name;
   int width, height;
   std::size_t file_bytes;
 };
 
 const BitmapCase kBitmaps[] = {
-    {StoredPicture::HandBitmap, "HandBitmap", 19, 24, 1'494},
-    {StoredPicture::Logo, "Logo", 200, 60, 36'054},
-    {StoredPicture::FeaturePanel, "FeaturePanel", 779, 424, 992'214},
-    {StoredPicture::ReadMoreFirst, "ReadMoreFirst", 205, 20, 12'374},
-    {StoredPicture::ReadMoreSecond, "ReadMoreSecond", 206, 18, 11'214},
-    {StoredPicture::ReadMoreThird, "ReadMoreThird", 225, 18, 12'222},
-    {StoredPicture::Banner, "Banner", 447, 56, 75'318},
-    {StoredPicture::PromoPanel, "PromoPanel", 444, 128, 170'550},
+    {EmbeddedPicture::HandBitmap, "HandBitmap", 19, 24, 1'494},
+    {EmbeddedPicture::Logo, "Logo", 200, 60, 36'054},
+    {EmbeddedPicture::FeaturePanel, "FeaturePanel", 779, 424, 992'214},
+    {EmbeddedPicture::ReadMoreFirst, "ReadMoreFirst", 205, 20, 12'374},
+    {EmbeddedPicture::ReadMoreSecond, "ReadMoreSecond", 206, 18, 11'214},
+    {EmbeddedPicture::ReadMoreThird, "ReadMoreThird", 225, 18, 12'222},
+    {EmbeddedPicture::Banner, "Banner", 447, 56, 75'318},
+    {EmbeddedPicture::PromoPanel, "PromoPanel", 444, 128, 170'550},
 };
 
 void PrintTo(const BitmapCase& c, std::ostream* os) { *os << c.name; }
@@ -132,18 +132,18 @@ struct IconImage {
 };
 
 struct IconCase {
-  StoredPicture picture;
+  EmbeddedPicture picture;
   const char* name;
   std::size_t file_bytes;
   std::vector<IconImage> images;
 };
 
 const IconCase kIcons[] = {
-    {StoredPicture::ProgramIcon,
+    {EmbeddedPicture::ProgramIcon,
      "ProgramIcon",
      22'486,
      {{48, 8, 3752}, {32, 8, 2216}, {16, 8, 1384}, {48, 32, 9640}, {32, 32, 4264}, {16, 32, 1128}}},
-    {StoredPicture::HandIcon, "HandIcon", 1'566, {{20, 8, 1544}}},
+    {EmbeddedPicture::HandIcon, "HandIcon", 1'566, {{20, 8, 1544}}},
 };
 
 // Where the parts of one icon image lie, from its directory entry.
@@ -268,7 +268,7 @@ class HandIcon : public testing::Test {
  protected:
   static constexpr int kSize = 20;
   static constexpr IconImage kImage{kSize, 8, 1544};
-  Bytes file = assets::bytes(StoredPicture::HandIcon);
+  Bytes file = assets::bytes(EmbeddedPicture::HandIcon);
   ImageLayout l{};
 
   std::uint8_t index_at(int x, int y) const { return file[pixel_at(l, kImage, x, y)]; }
@@ -326,7 +326,7 @@ bool near_white_grey(Rgb c) { return c.r == c.g && c.g == c.b && c.r >= 248 && c
 
 // The feature panel's first twelve rows lie above its headings: one full row of tiles.
 std::vector<Rgb> background_tile() {
-  const Bitmap panel(assets::bytes(StoredPicture::FeaturePanel));
+  const Bitmap panel(assets::bytes(EmbeddedPicture::FeaturePanel));
   std::vector<Rgb> tile;
   for (int y = 0; y < kTile; ++y)
     for (int x = 0; x < kTile; ++x) tile.push_back(panel.at(x, y));
@@ -347,17 +347,17 @@ TEST(Background, TileIsNearWhiteGreyAndDarkerThanTheWindow) {
 
 // Rows that the pictures' text and buttons leave free, where the shared tile shows.
 struct TexturedStrip {
-  StoredPicture picture;
+  EmbeddedPicture picture;
   const char* name;
   int first_row, last_row;
 };
 
 const TexturedStrip kTexturedStrips[] = {
-    {StoredPicture::FeaturePanel, "FeaturePanel", 0, 11},
-    {StoredPicture::ReadMoreFirst, "ReadMoreFirst", 0, 1},
-    {StoredPicture::ReadMoreSecond, "ReadMoreSecond", 0, 1},
-    {StoredPicture::ReadMoreThird, "ReadMoreThird", 0, 1},
-    {StoredPicture::Banner, "Banner", 0, 2},
+    {EmbeddedPicture::FeaturePanel, "FeaturePanel", 0, 11},
+    {EmbeddedPicture::ReadMoreFirst, "ReadMoreFirst", 0, 1},
+    {EmbeddedPicture::ReadMoreSecond, "ReadMoreSecond", 0, 1},
+    {EmbeddedPicture::ReadMoreThird, "ReadMoreThird", 0, 1},
+    {EmbeddedPicture::Banner, "Banner", 0, 2},
 };
 
 void PrintTo(const TexturedStrip& s, std::ostream* os) { *os << s.name; }
@@ -377,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(SharedTexture, TexturedPicture, testing::ValuesIn(kText
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Background, PromotionalPanelIsNearWhiteAboveItsContent) {
-  const Bitmap promo(assets::bytes(StoredPicture::PromoPanel));
+  const Bitmap promo(assets::bytes(EmbeddedPicture::PromoPanel));
   for (int y = 0; y <= 1; ++y)
     for (int x = 0; x < promo.width(); ++x)
       ASSERT_TRUE(near_white_grey(promo.at(x, y))) << "at " << x << "," << y;
@@ -385,7 +385,7 @@ TEST(Background, PromotionalPanelIsNearWhiteAboveItsContent) {
 
 // The logo alone blends with the window: every pixel around its emblem and words is white.
 TEST(Background, LogoSurroundingsArePureWhite) {
-  const Bitmap logo(assets::bytes(StoredPicture::Logo));
+  const Bitmap logo(assets::bytes(EmbeddedPicture::Logo));
   const Rgb white{255, 255, 255};
   auto inside = [](int x, int y) {
     const bool emblem = x >= 2 && x <= 33 && y >= 7 && y <= 38;

@@ -7,12 +7,16 @@
 //  [x] painting: the background colour over the whole area, then every shown
 //      element's picture at its place, unscaled; a larger area shows background
 //  [x] pointer motion -> Form::mouse_moved with held buttons and shift keys
-//  [x] button press/release -> Form::button_pressed/button_released
+//  [x] button press/release -> Form::button_pressed/button_released; GDK's
+//      double press (the desktop's double-click time and distance) ->
+//      Form::button_double_pressed; a release tells whether the window shows
+//      the point (not outside the area, not under another window)
 //  [x] the pointer: default, or the cursor of a picture (cached per picture);
-//      kept when the pointer leaves the window
+//      kept when the pointer leaves the window; the default while the window
+//      is insensitive (a message box is up), the form's again afterwards
 //  [x] the end of the window ends the message loop
 // Not here: keyboard, focus, drag and drop, scrolling (the form has none).
-#include "platform/gtk/showcase_window.h"
+#include "platform/gtk/window.h"
 
 #include <cmath>
 #include <vector>
@@ -21,38 +25,34 @@
 #include "platform/gtk/pointer.h"
 #include "platform/gtk/text.h"
 
-namespace gtk_platform {
+namespace platform_gtk {
 namespace {
 
-constexpr runtime::Status kPointerFailed = -1;
-
-// Form button and shift values: left 1, right 2, middle 4; shift 1, ctrl 2, alt 4.
-constexpr runtime::Integer kLeft = 1, kRight = 2, kMiddle = 4;
-constexpr runtime::Integer kShift = 1, kCtrl = 2, kAlt = 4;
+namespace mouse = runtime::mouse;
 
 runtime::Integer form_button(guint gdk_button) {
   switch (gdk_button) {
     case GDK_BUTTON_PRIMARY:
-      return kLeft;
+      return mouse::kLeftButton;
     case GDK_BUTTON_SECONDARY:
-      return kRight;
+      return mouse::kRightButton;
     case GDK_BUTTON_MIDDLE:
-      return kMiddle;
+      return mouse::kMiddleButton;
     default:
       return 0;  // extra buttons are nothing to the form
   }
 }
 
 runtime::Integer held_buttons(guint state) {
-  return static_cast<runtime::Integer>(((state & GDK_BUTTON1_MASK) ? kLeft : 0) |
-                                       ((state & GDK_BUTTON3_MASK) ? kRight : 0) |
-                                       ((state & GDK_BUTTON2_MASK) ? kMiddle : 0));
+  return static_cast<runtime::Integer>(((state & GDK_BUTTON1_MASK) ? mouse::kLeftButton : 0) |
+                                       ((state & GDK_BUTTON3_MASK) ? mouse::kRightButton : 0) |
+                                       ((state & GDK_BUTTON2_MASK) ? mouse::kMiddleButton : 0));
 }
 
 runtime::Integer shift_keys(guint state) {
-  return static_cast<runtime::Integer>(((state & GDK_SHIFT_MASK) ? kShift : 0) |
-                                       ((state & GDK_CONTROL_MASK) ? kCtrl : 0) |
-                                       ((state & GDK_MOD1_MASK) ? kAlt : 0));
+  return static_cast<runtime::Integer>(((state & GDK_SHIFT_MASK) ? mouse::kShiftKey : 0) |
+                                       ((state & GDK_CONTROL_MASK) ? mouse::kCtrlKey : 0) |
+                                       ((state & GDK_MOD1_MASK) ? mouse::kAltKey : 0));
 }
 
 int pixel(double coordinate) { return static_cast<int>(std::floor(coordinate)); }
@@ -74,7 +74,7 @@ struct WindowState {
   GtkWidget* area = nullptr;
   std::vector<ElementSurface> elements;
   PointerCursors cursors;
-  GdkCursor* cursor = nullptr;  // what the area shows; null is the default pointer
+  GdkCursor* cursor = nullptr;  // the form's pointer; null is the default one
 };
 
 namespace {
@@ -117,23 +117,45 @@ gboolean on_motion(GtkWidget* area, GdkEventMotion* event, gpointer data) noexce
 
 gboolean on_button_press(GtkWidget*, GdkEventButton* event, gpointer data) noexcept {
   auto& state = *static_cast<WindowState*>(data);
-  // A double click also arrives as two plain presses; its extra event is not a press.
   const runtime::Integer button = form_button(event->button);
-  if (event->type == GDK_BUTTON_PRESS && button)
-    state.form.button_pressed(pixel(event->x), pixel(event->y), button);
+  const int x = pixel(event->x), y = pixel(event->y);
+  // The second press of a double click arrives as a plain press, followed by
+  // GDK's double press; a triple press is the double click's third, plain one.
+  if (button && event->type == GDK_BUTTON_PRESS) state.form.button_pressed(x, y, button);
+  if (button && event->type == GDK_2BUTTON_PRESS) state.form.button_double_pressed(x, y, button);
   return TRUE;
 }
 
-gboolean on_button_release(GtkWidget*, GdkEventButton* event, gpointer data) noexcept {
+// Whether the window shows its client area at a point of a release: the
+// button's grab reports releases anywhere, also over other windows.
+bool shows_point(GtkWidget* area, const GdkEventButton& event) {
+  if (!inside_client_area(area, pixel(event.x), pixel(event.y))) return false;
+  return gdk_device_get_window_at_position(event.device, nullptr, nullptr) ==
+         gtk_widget_get_window(area);
+}
+
+gboolean on_button_release(GtkWidget* area, GdkEventButton* event, gpointer data) noexcept {
   auto& state = *static_cast<WindowState*>(data);
   if (const runtime::Integer button = form_button(event->button))
-    state.form.button_released(pixel(event->x), pixel(event->y), button);
+    state.form.button_released(pixel(event->x), pixel(event->y), button, shows_point(area, *event));
   return TRUE;
 }
 
-void on_area_realized(GtkWidget* area, gpointer data) noexcept {
-  auto& state = *static_cast<WindowState*>(data);
-  gdk_window_set_cursor(gtk_widget_get_window(area), state.cursor);
+// What the area shows: the form's pointer, or the default one while the
+// window cannot be used (insensitive under a message box), as a disabled
+// window shows it.
+void show_pointer(const WindowState& state) {
+  if (!state.area || !gtk_widget_get_realized(state.area)) return;
+  gdk_window_set_cursor(gtk_widget_get_window(state.area),
+                        gtk_widget_is_sensitive(state.area) ? state.cursor : nullptr);
+}
+
+void on_area_realized(GtkWidget*, gpointer data) noexcept {
+  show_pointer(*static_cast<WindowState*>(data));
+}
+
+void on_area_state_changed(GtkWidget*, GtkStateFlags, gpointer data) noexcept {
+  show_pointer(*static_cast<WindowState*>(data));
 }
 
 void on_window_destroyed(GtkWidget*, gpointer data) noexcept {
@@ -153,7 +175,7 @@ void set_icon(GtkWindow* window, const runtime::Picture& icon) {
 
 }  // namespace
 
-ShowcaseWindow::ShowcaseWindow(runtime::Form& form, void (*on_destroyed)())
+Window::Window(runtime::Form& form, void (*on_destroyed)())
     : state_(std::make_unique<WindowState>(form, on_destroyed)) {
   WindowState& state = *state_;
   for (const auto* element : form.shown_elements())
@@ -173,11 +195,12 @@ ShowcaseWindow::ShowcaseWindow(runtime::Form& form, void (*on_destroyed)())
   g_signal_connect(state.area, "button-press-event", G_CALLBACK(on_button_press), &state);
   g_signal_connect(state.area, "button-release-event", G_CALLBACK(on_button_release), &state);
   g_signal_connect(state.area, "realize", G_CALLBACK(on_area_realized), &state);
+  g_signal_connect(state.area, "state-flags-changed", G_CALLBACK(on_area_state_changed), &state);
   gtk_container_add(GTK_CONTAINER(window), state.area);
   g_signal_connect(state.window, "destroy", G_CALLBACK(on_window_destroyed), &state);
 }
 
-ShowcaseWindow::~ShowcaseWindow() {
+Window::~Window() {
   if (state_->window) {
     g_signal_handlers_disconnect_by_data(state_->window, state_.get());
     g_signal_handlers_disconnect_by_data(state_->area, state_.get());
@@ -186,31 +209,27 @@ ShowcaseWindow::~ShowcaseWindow() {
   for (const auto& element : state_->elements) cairo_surface_destroy(element.surface);
 }
 
-void ShowcaseWindow::show() { gtk_widget_show_all(state_->window); }
+void Window::show() { gtk_widget_show_all(state_->window); }
 
-runtime::Status ShowcaseWindow::apply_pointer(runtime::Integer shape,
-                                              const runtime::Picture* image) {
+runtime::Status Window::apply_pointer(runtime::Integer shape, const runtime::Picture* image) {
   WindowState& state = *state_;
-  GdkCursor* cursor = nullptr;
-  if (shape == runtime::kPointerCustom && image) {
+  GdkCursor* made = nullptr;
+  if (image) {
     GdkDisplay* display =
         state.area ? gtk_widget_get_display(state.area) : gdk_display_get_default();
-    cursor = state.cursors.cursor_for(display, *image);
-    if (!cursor) return kPointerFailed;
-  } else if (shape != runtime::kPointerDefault && shape != runtime::kPointerCustom) {
-    return kPointerFailed;  // the standard shapes are not drawn here
+    made = state.cursors.cursor_for(display, *image);
+    if (!made) return runtime::status::kInvalidPicture;
   }
-  // Custom with no image yet shows the default pointer. Every movement sets the
-  // pointer again; only a change needs to reach the X server.
+  GdkCursor* cursor = shape == runtime::kPointerCustom ? made : nullptr;
+  // Every movement sets the pointer again; only a change needs to reach the X server.
   if (cursor == state.cursor) return 0;
   state.cursor = cursor;
-  if (state.area && gtk_widget_get_realized(state.area))
-    gdk_window_set_cursor(gtk_widget_get_window(state.area), cursor);
+  show_pointer(state);
   return 0;
 }
 
-GtkWindow* ShowcaseWindow::toplevel() const {
+GtkWindow* Window::toplevel() const {
   return state_->window ? GTK_WINDOW(state_->window) : nullptr;
 }
 
-}  // namespace gtk_platform
+}  // namespace platform_gtk

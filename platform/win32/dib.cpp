@@ -1,4 +1,4 @@
-#include "platform/win32/stored_picture.h"
+#include "platform/win32/dib.h"
 
 #include <cstring>
 

@@ -8,16 +8,16 @@
 #include "runtime/form.h"
 #include "runtime/platform.h"
 
-namespace gtk_platform {
+namespace platform_gtk {
 
 struct WindowState;
 
-class ShowcaseWindow : public runtime::NativeWindow {
+class Window : public runtime::NativeWindow {
  public:
   // Builds the window for `form`, hidden. `on_destroyed` runs once when the
   // window is gone (closed by the user or by the display going away).
-  ShowcaseWindow(runtime::Form& form, void (*on_destroyed)());
-  ~ShowcaseWindow() override;
+  Window(runtime::Form& form, void (*on_destroyed)());
+  ~Window() override;
 
   void show() override;
   runtime::Status apply_pointer(runtime::Integer shape, const runtime::Picture* image) override;
@@ -29,4 +29,4 @@ class ShowcaseWindow : public runtime::NativeWindow {
   std::unique_ptr<WindowState> state_;
 };
 
-}  // namespace gtk_platform
+}  // namespace platform_gtk
