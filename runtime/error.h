@@ -18,9 +18,7 @@ inline constexpr Long kOverflow = 6;
 inline constexpr Long kOutOfMemory = 7;
 inline constexpr Long kOutOfStringSpace = 14;
 inline constexpr Long kInternalError = 51;
-inline constexpr Long kLibraryNotFound = 53;
 inline constexpr Long kEntryPointNotFound = 453;
-inline constexpr Long kAutomationError = 440;
 }  // namespace error_number
 
 // Which kind of object a failing property call went to.

@@ -51,6 +51,7 @@ class Form : public FormApi {
   Status set_pointer_shape(Integer shape) override;
   Status set_pointer_image(Picture* image) override;
 
+  // The program only sets the pointer properties; reading them is for tests and debuggers.
   Integer pointer_shape() const { return pointer_shape_; }
   const Picture* pointer_image() const { return pointer_image_.get(); }
 

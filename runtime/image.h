@@ -16,6 +16,7 @@ struct Image {
   int bits_per_pixel = 0;             // as stored: 24 for a bitmap, 8 or 32 for an icon image
   std::vector<std::uint32_t> pixels;  // width × height, 0xAARRGGBB premultiplied
 
+  // One pixel: what the tests look at.
   std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 

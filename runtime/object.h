@@ -16,6 +16,7 @@ class Object {
   void release() {
     if (--references_ == 0) delete this;
   }
+  // How many references are held: what the tests' leak checks read.
   std::uint32_t references() const { return references_; }
 
  protected:

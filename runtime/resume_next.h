@@ -24,7 +24,8 @@ class ResumeNext {
     return false;
   }
 
-  // The number of the last error skipped, 0 while none.
+  // The number of the last error skipped, 0 while none. The program's procedures
+  // never ask; it is there for the tests and a debugger.
   Long last_error() const { return last_error_; }
 
  private:

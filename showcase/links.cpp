@@ -22,8 +22,6 @@ constexpr Link kLinks[] = {
 
 }  // namespace
 
-std::span<const Link> links() { return kLinks; }
-
 const Link* link_for(runtime::Integer index) {
   for (const auto& link : kLinks)
     if (link.index == index) return &link;

@@ -60,7 +60,9 @@ TEST_F(Clicks, EachLinkElementOpensExactlyItsPage) {
 
 TEST_F(Clicks, TheLinkTableHasARowForEachLinkElementOnly) {
   std::vector<Integer> keys;
-  for (const auto& link : showcase::links()) keys.push_back(link.index);
+  for (int index = SHRT_MIN; index <= SHRT_MAX; ++index)
+    if (showcase::link_for(static_cast<Integer>(index)))
+      keys.push_back(static_cast<Integer>(index));
   EXPECT_EQ(keys, (std::vector<Integer>{0, 2, 3, 4, 5}));
 }
 
