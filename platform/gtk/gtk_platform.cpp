@@ -21,7 +21,7 @@ GtkPlatform::~GtkPlatform() {
 std::unique_ptr<runtime::NativeWindow> GtkPlatform::create_window(runtime::Form& form) {
   auto window = std::make_unique<Window>(form, end_message_loop);
   if (owner_) g_object_remove_weak_pointer(G_OBJECT(owner_), reinterpret_cast<gpointer*>(&owner_));
-  owner_ = GTK_WIDGET(window->toplevel());
+  owner_ = GTK_WIDGET(window->handle());
   g_object_add_weak_pointer(G_OBJECT(owner_), reinterpret_cast<gpointer*>(&owner_));
   return window;
 }

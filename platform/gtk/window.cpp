@@ -228,8 +228,6 @@ runtime::Status Window::apply_pointer(runtime::Integer shape, const runtime::Pic
   return 0;
 }
 
-GtkWindow* Window::toplevel() const {
-  return state_->window ? GTK_WINDOW(state_->window) : nullptr;
-}
+GtkWindow* Window::handle() const { return state_->window ? GTK_WINDOW(state_->window) : nullptr; }
 
 }  // namespace platform_gtk

@@ -23,7 +23,7 @@ class Window : public runtime::NativeWindow {
   runtime::Status apply_pointer(runtime::Integer shape, const runtime::Picture* image) override;
 
   // The toplevel, for owning dialogs; null once the window is gone.
-  GtkWindow* toplevel() const;
+  GtkWindow* handle() const;
 
  private:
   std::unique_ptr<WindowState> state_;

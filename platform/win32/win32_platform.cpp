@@ -12,7 +12,7 @@ namespace platform_win32 {
 
 std::unique_ptr<runtime::NativeWindow> Win32Platform::create_window(runtime::Form& form) {
   auto window = Window::create(instance_, form);
-  window_ = window ? window->handle() : nullptr;
+  owner_ = window ? window->handle() : nullptr;
   return window;
 }
 
@@ -23,7 +23,7 @@ int Win32Platform::run_message_loop() {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
-  window_ = nullptr;
+  owner_ = nullptr;
   return got < 0 ? 1 : static_cast<int>(message.wParam);
 }
 
@@ -57,7 +57,7 @@ runtime::Integer Win32Platform::message_box(std::u16string_view prompt, runtime:
                                             std::u16string_view title) {
   const std::wstring text = wide(prompt);
   const std::wstring caption = wide(title);
-  const int button = MessageBoxW(window_, text.c_str(), caption.c_str(), static_cast<UINT>(style));
+  const int button = MessageBoxW(owner_, text.c_str(), caption.c_str(), static_cast<UINT>(style));
   if (button == 0)
     runtime::raise(runtime::error_number::kInvalidCall,
                    "cannot show the message box (error " + std::to_string(GetLastError()) + ")");

@@ -23,8 +23,8 @@ class Win32Platform : public runtime::Platform {
 
  private:
   HINSTANCE instance_;
-  ComApartment com_;       // for the shell call
-  HWND window_ = nullptr;  // the owner of message boxes
+  ComApartment com_;      // for the shell call
+  HWND owner_ = nullptr;  // the owner of message boxes
 };
 
 }  // namespace platform_win32
