@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The pointer over the Linux program's window, read back from the X server:
 the hand of hand.ico (20 x 20, hot spot at the fingertip) over the five links,
-the pointer the window started with everywhere else."""
+the screen's own pointer everywhere else and before the first movement."""
 
 import os
 import unittest
@@ -12,6 +12,10 @@ import showcase_layout as layout
 PROGRAM = os.environ.get("MIRELTA_LINUX")
 FEATURES = next(element for element in layout.ELEMENTS if element.index == 1)
 SECOND_READ_MORE = next(element for element in layout.ELEMENTS if element.index == 3)
+BANNER = next(element for element in layout.ELEMENTS if element.index == 5)
+# With no window manager nothing moves a new window: GTK shows it at the
+# screen's top-left corner, its client area right there (no frame).
+WINDOW_PLACE = (0, 0)
 
 
 def hand_cursor():
@@ -32,10 +36,25 @@ class PointerTest(unittest.TestCase):
     def setUp(self):
         self.session = harness.Session("pointer")
         self.addCleanup(self.session.close)
+        # The pointer rests where a link of the window will be, before the window
+        # exists; nothing moves it until a test does.
+        self.rest = (WINDOW_PLACE[0] + layout.centre(BANNER)[0],
+                     WINDOW_PLACE[1] + layout.centre(BANNER)[1])
+        self.session.xdotool("mousemove", *self.rest)
+        harness.wait_for(lambda: self.session.pointer() == self.rest,
+                         f"the pointer at {self.rest}")
+        # The screen's own pointer: what a window shows that has set none.
+        self.default = shape(self.session.cursor())
         self.program, self.window = self.session.start_with_window([PROGRAM])
-        self.startup = shape(self.session.cursor())
         self.hand = hand_cursor()
-        self.assertNotEqual(self.startup, self.hand)
+        self.assertNotEqual(self.default, self.hand)
+
+    def name(self, cursor):
+        if cursor == self.default:
+            return "the default pointer"
+        if cursor == self.hand:
+            return "the hand"
+        return f"a {cursor['width']} x {cursor['height']} pointer"
 
     def move_and_expect(self, x, y, expected, what):
         self.session.move(self.window, x, y)
@@ -44,7 +63,20 @@ class PointerTest(unittest.TestCase):
             f"the {what} pointer at ({x}, {y})", timeout=5)
         self.assertEqual(cursor, expected)
 
-    def test_hand_over_links_and_the_startup_pointer_elsewhere(self):
+    def test_a_pointer_resting_on_a_link_when_the_window_appears_stays_the_default(self):
+        self.assertEqual(layout.link_under(self.window, self.rest), BANNER,
+                         f"the window at ({self.window['x']}, {self.window['y']}) is not "
+                         f"where the pointer rests on its banner")
+        expected = layout.expected_client_area()
+        harness.wait_for(
+            lambda: not layout.describe_differences(self.session.capture(self.window), expected),
+            "the window painted")
+        # No movement has happened: no handler ran and no pointer is stored, so
+        # the window shows the screen's own.
+        self.assertEqual(self.session.pointer(), self.rest)
+        self.assertEqual(self.name(shape(self.session.cursor())), "the default pointer")
+
+    def test_hand_over_links_and_the_default_pointer_elsewhere(self):
         elsewhere = [(f"img {element.index}", *layout.centre(element))
                      for element in layout.NOT_LINKS] + layout.BACKGROUND_POINTS
         # Each move changes the pointer, so waiting for the expected one shows
@@ -52,29 +84,29 @@ class PointerTest(unittest.TestCase):
         for link, (place, x, y) in zip(layout.LINKS * 2, elsewhere):
             with self.subTest(link=link.index, then=place):
                 self.move_and_expect(*layout.centre(link), self.hand, "hand")
-                self.move_and_expect(x, y, self.startup, "startup")
+                self.move_and_expect(x, y, self.default, "default")
 
     def test_the_hand_covers_each_link_to_its_edges(self):
         for link in layout.LINKS:
             with self.subTest(link=link.index):
                 self.move_and_expect(link.left, link.top, self.hand, "hand")
-                self.move_and_expect(link.left - 1, link.top, self.startup, "startup")
+                self.move_and_expect(link.left - 1, link.top, self.default, "default")
                 right, bottom = link.left + link.width - 1, link.top + link.height - 1
                 self.move_and_expect(right, bottom, self.hand, "hand")
                 self.move_and_expect(right, bottom + 1 if link.index != 2 else bottom + 3,
-                                     self.startup, "startup")
+                                     self.default, "default")
 
     def test_from_a_read_more_picture_up_onto_the_feature_panel(self):
         x = layout.centre(SECOND_READ_MORE)[0]
         self.move_and_expect(x, SECOND_READ_MORE.top, self.hand, "hand")
-        self.move_and_expect(x, SECOND_READ_MORE.top - 1, self.startup, "startup")
+        self.move_and_expect(x, SECOND_READ_MORE.top - 1, self.default, "default")
         self.assertLess(FEATURES.top, SECOND_READ_MORE.top - 1)
 
     def test_leaving_the_window_keeps_the_hand(self):
         self.move_and_expect(*layout.centre(layout.LINKS[0]), self.hand, "hand")
         outside = (self.window["x"] + 100, self.window["y"] + 900)
         self.session.xdotool("mousemove", *outside)
-        harness.wait_for(lambda: shape(self.session.cursor()) == self.startup,
+        harness.wait_for(lambda: shape(self.session.cursor()) == self.default,
                          "the screen's cursor outside the window")
         # Bring the window's background under the resting pointer: no movement
         # happens inside the window, so it shows the pointer it kept.

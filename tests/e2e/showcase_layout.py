@@ -46,6 +46,14 @@ def centre(element):
     return element.left + element.width // 2, element.top + element.height // 2
 
 
+def link_under(window, screen_point):
+    """The link element of `window` (a dict with x and y) under a point of the
+    screen, or None."""
+    x, y = screen_point[0] - window["x"], screen_point[1] - window["y"]
+    return next((link for link in LINKS if link.left <= x < link.left + link.width
+                 and link.top <= y < link.top + link.height), None)
+
+
 def picture_path(name):
     return harness.source_dir() / "assets" / "pictures" / name
 

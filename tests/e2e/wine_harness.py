@@ -4,7 +4,7 @@ prefix (made once by scripts/prepare-wine.sh), the program's start, the
 registry, and a clean stop of everything Wine started.
 
 All Wine scenarios share one prefix, so ctest runs them one at a time
-(RESOURCE_LOCK in wine_tests.cmake). Each scenario sets the registry values it
+(RESOURCE_LOCK in CMakeLists.txt). Each scenario sets the registry values it
 relies on itself and ends every Wine process of the prefix when it is done.
 
 The build passes MIRELTA_WINDOWS (the program) and MIRELTA_WINE_RECORDER (a

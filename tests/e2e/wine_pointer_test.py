@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The Windows program's pointer under Wine, read from the X server (XFixes):
-the hand of the hand icon over the five links, the arrow everywhere else."""
+the hand of the hand icon over the five links, the arrow everywhere else, and
+the hand for a pointer that rests on a link when the window appears."""
 
 import functools
 import unittest
@@ -8,6 +9,13 @@ import unittest
 import harness
 import showcase_layout as layout
 import wine_harness
+
+BANNER = next(element for element in layout.ELEMENTS if element.index == 5)
+# Wine puts a window of the system's default place at the screen's top-left
+# corner and, with no window manager, draws its frame and caption itself: the
+# client area starts a few pixels right and some twenty down. The banner is
+# large enough to lie under the pointer for any such frame.
+CLIENT_PLACE = (4, 23)
 
 
 @functools.cache
@@ -28,21 +36,38 @@ def corners(element):
             (element.left + element.width - 1, element.top + element.height - 1)]
 
 
+class StartTest(wine_harness.ProgramTestCase):
+    """A window that appears under a resting pointer gets a movement from the
+    system, as on Windows: Wine turns the X server's EnterNotify into one."""
+
+    session_name = "wine-pointer-start"
+
+    @classmethod
+    def prepare(cls):
+        cls.rest = (CLIENT_PLACE[0] + layout.centre(BANNER)[0],
+                    CLIENT_PLACE[1] + layout.centre(BANNER)[1])
+        cls.session.xdotool("mousemove", *cls.rest)
+        harness.wait_for(lambda: cls.session.pointer() == cls.rest, f"the pointer at {cls.rest}")
+        super().prepare()
+
+    def test_a_pointer_resting_on_a_link_when_the_window_appears_gets_the_hand(self):
+        self.assertEqual(layout.link_under(self.window, self.rest), BANNER,
+                         f"the window at ({self.window['x']}, {self.window['y']}) is not "
+                         f"where the pointer rests on its banner")
+        harness.wait_for(lambda: is_hand(self.session.cursor()), "the hand, with no move")
+        self.assertEqual(self.session.pointer(), self.rest)
+
+
 class PointerTest(wine_harness.ProgramTestCase):
     session_name = "wine-pointer"
 
     @classmethod
     def prepare(cls):
-        no_cursor_yet = cls.session.cursor()  # the X server's own, before Wine sets one
         super().prepare()
-        _, x, y = layout.BACKGROUND_POINTS[0]
-        cls.session.move(cls.window, x, y)
-        cls.startup = harness.wait_for(
-            lambda: (lambda c: c if c != no_cursor_yet and c["width"] > 1 else None)(
-                cls.session.cursor()), "a cursor of the program over the window")
         # The arrow: what replaces the hand when the pointer leaves a link.
         cls.session.move(cls.window, *layout.centre(layout.LINKS[0]))
         harness.wait_for(lambda: is_hand(cls.session.cursor()), "the hand")
+        _, x, y = layout.BACKGROUND_POINTS[0]
         cls.session.move(cls.window, x, y)
         cls.arrow = harness.wait_for(
             lambda: (lambda c: None if is_hand(c) else c)(cls.session.cursor()),
@@ -59,10 +84,6 @@ class PointerTest(wine_harness.ProgramTestCase):
                 self.session.cursor()), what)
         return harness.wait_for(lambda: (lambda c: c if c == self.arrow else None)(
             self.session.cursor()), what)
-
-    def test_startup_pointer_is_the_arrow(self):
-        self.assertEqual(self.startup, self.arrow)
-        self.assertFalse(is_hand(self.arrow))
 
     def test_hand_over_every_link_and_arrow_after_it_everywhere_else(self):
         # Each link visit sets the hand, so every other place shows that the arrow came back.

@@ -1,5 +1,6 @@
 // Clicks on the picture array: the link table, opening a page through the
 // shell, and the failure message.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -14,6 +15,10 @@ namespace {
 
 using runtime::Integer;
 using showcase::frmMain;
+using ::testing::AnyOf;
+using ::testing::Each;
+using ::testing::Not;
+using ::testing::StartsWith;
 
 const std::u16string kExpectedPrompt =
     u"Error.Check your default application:web browser,email client software or other default "
@@ -72,6 +77,17 @@ TEST_F(Clicks, AnyOtherIndexOpensNothingAndShowsNothing) {
   EXPECT_TRUE(platform.message_boxes.empty());
 }
 
+TEST_F(Clicks, LeaveThePointerAloneOnEveryIndexWhetherThePageOpensOrNot) {
+  for (std::intptr_t result : {42, 0}) {
+    platform.shell_result = result;
+    for (int value = SHRT_MIN; value <= SHRT_MAX; ++value)
+      frmMain::img_Click(*form, static_cast<Integer>(value));
+  }
+  EXPECT_THAT(form->calls, Each(Not(AnyOf(StartsWith("shape"), StartsWith("image")))));
+  EXPECT_EQ(platform.shell_calls.size(), 10u);
+  EXPECT_EQ(platform.message_boxes.size(), 5u);
+}
+
 TEST_F(Clicks, ShellResultsAbove32AreSuccessAndEverythingElseShowsTheMessageOnce) {
   struct Case {
     std::intptr_t result;
@@ -114,15 +130,38 @@ TEST_F(Clicks, AShellThatCannotBeBoundShowsTheMessageAndIsBoundAnewNextTime) {
   EXPECT_EQ(platform.bind_attempts, 3) << "bound once for many calls";
 }
 
-TEST_F(Clicks, ATextThatCannotBeConvertedCountsAsAFailedShellCall) {
-  for (int failing : {1, 2}) {  // the URL's conversion, then the verb's
-    platform.ansi_conversions = 0;
-    platform.ansi_conversion_that_fails = failing;
-    platform.message_boxes.clear();
-    EXPECT_EQ(open(u"http://www.quorvell.example"), runtime::kFalse);
-    EXPECT_EQ(platform.message_boxes.size(), 1u);
+// Also keeps what each conversion to 8-bit text was given, a failing one included.
+class ConversionsSeen : public test::FakePlatform {
+ public:
+  std::string to_ansi(std::u16string_view text) override {
+    given.emplace_back(text);
+    return FakePlatform::to_ansi(text);
   }
-  EXPECT_TRUE(platform.shell_calls.empty());
+  std::vector<std::u16string> given;
+};
+
+TEST(OpenLink, ConvertsTheUrlBeforeTheVerbAndEitherFailureCountsAsAFailedShellCall) {
+  const std::u16string url = u"http://www.quorvell.example/order.htm";
+  struct Case {
+    int failing;  // 1-based, 0 for none
+    std::vector<std::u16string> given;
+    bool opened;
+  } cases[] = {
+      {0, {url, u"open"}, true},
+      {1, {url}, false},
+      {2, {url, u"open"}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failing);
+    ConversionsSeen platform;
+    runtime::Services services{platform};
+    auto form = runtime::make<test::FakeForm>(services);
+    platform.ansi_conversion_that_fails = c.failing;
+    EXPECT_EQ(frmMain::OpenLink(*form, url), c.opened ? runtime::kTrue : runtime::kFalse);
+    EXPECT_EQ(platform.given, c.given);
+    EXPECT_EQ(platform.shell_calls.size(), c.opened ? 1u : 0u);
+    EXPECT_EQ(platform.message_boxes.size(), c.opened ? 0u : 1u);
+  }
 }
 
 TEST_F(Clicks, AMessageBoxThatFailsGivesFalseAndNothingMore) {

@@ -88,6 +88,15 @@ TEST_F(Pointer, EveryFailureRowResumesWhereItShould) {
   }
 }
 
+TEST_F(Pointer, AFailedPictureReadKeepsTheHandAlreadySetAndStillGivesTheCustomShape) {
+  move_over(2);
+  move_over(1);  // the default shape; the window keeps the hand as its image
+  form->holder->read_status = -1;
+  EXPECT_EQ(move_over(3), (Calls{"element imgMouseIcon", "shape 99"}));
+  EXPECT_EQ(form->image.get(), form->holder->picture.get());
+  EXPECT_EQ(form->shape, 99);
+}
+
 TEST_F(Pointer, AMissingHolderStillGivesTheCustomShape) {
   form->holder.reset();
   EXPECT_EQ(move_over(0), (Calls{"element imgMouseIcon", "shape 99"}));

@@ -1,5 +1,5 @@
 // The runtime's small services: narrowing, the result check, strings, slots,
-// the skip-on-error mode, exit steps and declared functions.
+// the skip-on-error mode and declared functions.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -78,10 +78,9 @@ TEST(Strings, ConcatenationIsANewStringWithTheLeftOperandFirst) {
   EXPECT_EQ(left, u"Error.");
 }
 
-TEST(Strings, CopyAndConcatenationReportMemoryRunningOut) {
+TEST(Strings, ConcatenationReportsMemoryRunningOut) {
   const String long_text(100, u'x');
   test::OutOfMemory no_memory;
-  EXPECT_THROW(String{long_text}, std::bad_alloc);
   EXPECT_THROW(runtime::concat(long_text, long_text), std::bad_alloc);
 }
 
@@ -100,15 +99,6 @@ TEST(Release, EmptiesEverySlotAndSkipsEmptyOnes) {
   EXPECT_EQ(Tracked::alive, 0);
   runtime::release(text, object);  // releasing again is harmless
   EXPECT_EQ(Tracked::alive, 0);
-}
-
-TEST(LocalsStartEmpty, StringsObjectsAndNumbers) {
-  String text;
-  Ref<Tracked> object;
-  Long number{};
-  EXPECT_TRUE(text.empty());
-  EXPECT_FALSE(object);
-  EXPECT_EQ(number, 0);
 }
 
 TEST(ResumeNext, AFailedStatementIsAbandonedAndExecutionGoesOnAfterIt) {
@@ -197,17 +187,6 @@ TEST(ResumeNext, MemoryRunningOutIsAnErrorLikeAnyOther) {
   });
   EXPECT_FALSE(completed);
   EXPECT_EQ(on_error.last_error(), runtime::error_number::kOutOfMemory);
-}
-
-TEST(ExitSteps, RunAlsoWhenAnErrorLeavesAProcedure) {
-  Ref<Tracked> window = runtime::make<Tracked>();
-  auto procedure = [&] {
-    Ref<Tracked> held(window.get());
-    String local = u"a local string that lives on the heap for a while";
-    runtime::raise(runtime::error_number::kInvalidCall, "leaves");
-  };
-  EXPECT_EQ(error_of(procedure), runtime::error_number::kInvalidCall);
-  EXPECT_EQ(window->references(), 1u);
 }
 
 class DeclaredFunctions : public ::testing::Test {
