@@ -5,7 +5,7 @@
 #include "platform/gtk/showcase_window.h"
 #include "platform/gtk/text.h"
 
-namespace gtk_platform {
+namespace platform_gtk {
 namespace {
 
 constexpr int kExitSuccess = 0;
@@ -42,4 +42,4 @@ runtime::Integer GtkPlatform::message_box(std::u16string_view prompt, runtime::L
   return run_message_box(owner_ ? GTK_WINDOW(owner_) : nullptr, prompt, style, title);
 }
 
-}  // namespace gtk_platform
+}  // namespace platform_gtk

@@ -6,7 +6,7 @@
 
 #include "runtime/platform.h"
 
-namespace gtk_platform {
+namespace platform_gtk {
 
 class GtkPlatform : public runtime::Platform {
  public:
@@ -27,4 +27,4 @@ class GtkPlatform : public runtime::Platform {
   GtkWidget* owner_ = nullptr;  // the program's window, cleared by GTK when it goes
 };
 
-}  // namespace gtk_platform
+}  // namespace platform_gtk

@@ -2,7 +2,7 @@
 
 #include <gdk/gdk.h>
 
-namespace gtk_platform {
+namespace platform_gtk {
 
 cairo_surface_t* surface_over(const runtime::Image& image) {
   // Cairo only reads a source surface; its type has no const form.
@@ -18,4 +18,4 @@ GdkPixbuf* pixbuf_from(const runtime::Image& image) {
   return pixbuf;
 }
 
-}  // namespace gtk_platform
+}  // namespace platform_gtk

@@ -7,7 +7,7 @@
 
 #include "runtime/image.h"
 
-namespace gtk_platform {
+namespace platform_gtk {
 
 // A surface that reads `image`'s pixels in place: `image` must outlive it.
 cairo_surface_t* surface_over(const runtime::Image& image);
@@ -15,4 +15,4 @@ cairo_surface_t* surface_over(const runtime::Image& image);
 // A pixbuf copy of `image` (straight alpha, as GdkPixbuf wants), or null.
 GdkPixbuf* pixbuf_from(const runtime::Image& image);
 
-}  // namespace gtk_platform
+}  // namespace platform_gtk

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace gtk_platform {
+namespace platform_gtk {
 
 GtkWidget* information_icon(int size) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
@@ -22,4 +22,4 @@ GtkWidget* information_icon(int size) {
   return image;
 }
 
-}  // namespace gtk_platform
+}  // namespace platform_gtk

@@ -5,9 +5,9 @@
 
 #include <gtk/gtk.h>
 
-namespace gtk_platform {
+namespace platform_gtk {
 
 // A new image widget showing a white "i" on a blue disc, `size` pixels square.
 GtkWidget* information_icon(int size);
 
-}  // namespace gtk_platform
+}  // namespace platform_gtk

@@ -7,7 +7,7 @@
 #include <cctype>
 #include <climits>
 
-namespace gtk_platform {
+namespace platform_gtk {
 namespace {
 
 constexpr std::string_view kWindowsSuffix = ".dll";
@@ -52,4 +52,4 @@ void* bind_library_function(std::string_view library, std::string_view function)
   return address;
 }
 
-}  // namespace gtk_platform
+}  // namespace platform_gtk

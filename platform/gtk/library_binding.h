@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace gtk_platform {
+namespace platform_gtk {
 
 // "Shell32.dll" -> "libshell32.so"; empty for a name that is not a plain file name.
 std::string shared_object_name(std::string_view library);
@@ -15,4 +15,4 @@ std::string shared_object_name(std::string_view library);
 // address stays loaded for the program's life, so the address stays valid.
 void* bind_library_function(std::string_view library, std::string_view function);
 
-}  // namespace gtk_platform
+}  // namespace platform_gtk

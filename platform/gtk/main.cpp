@@ -15,6 +15,6 @@ int main() {
     std::fputs("mirelta: cannot open display\n", stderr);
     return 1;
   }
-  gtk_platform::GtkPlatform platform;
+  platform_gtk::GtkPlatform platform;
   return runtime::run(showcase::project(), platform);
 }

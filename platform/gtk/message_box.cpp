@@ -4,7 +4,7 @@
 #include "platform/gtk/text.h"
 #include "runtime/error.h"
 
-namespace gtk_platform {
+namespace platform_gtk {
 namespace {
 
 constexpr runtime::Long kButtonsMask = 0x0F;
@@ -78,4 +78,4 @@ runtime::Integer run_message_box(GtkWindow* owner, std::u16string_view prompt, r
   return kOkChosen;
 }
 
-}  // namespace gtk_platform
+}  // namespace platform_gtk

@@ -8,7 +8,7 @@
 
 #include "runtime/types.h"
 
-namespace gtk_platform {
+namespace platform_gtk {
 
 // Shows `prompt` with the icon that `style` asks for and an OK button, titled
 // `title` (empty stays empty), transient for `owner` when there is one.
@@ -17,4 +17,4 @@ namespace gtk_platform {
 runtime::Integer run_message_box(GtkWindow* owner, std::u16string_view prompt, runtime::Long style,
                                  std::u16string_view title);
 
-}  // namespace gtk_platform
+}  // namespace platform_gtk

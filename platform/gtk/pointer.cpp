@@ -4,7 +4,7 @@
 
 #include "platform/gtk/image_surface.h"
 
-namespace gtk_platform {
+namespace platform_gtk {
 namespace {
 
 // The fingertip of the 20 x 20 hand, so that a click lands where it points.
@@ -41,4 +41,4 @@ GdkCursor* PointerCursors::cursor_for(GdkDisplay* display, const runtime::Pictur
   return cursor;
 }
 
-}  // namespace gtk_platform
+}  // namespace platform_gtk

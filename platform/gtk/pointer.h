@@ -10,7 +10,7 @@
 #include "runtime/object.h"
 #include "runtime/picture.h"
 
-namespace gtk_platform {
+namespace platform_gtk {
 
 class PointerCursors {
  public:
@@ -27,4 +27,4 @@ class PointerCursors {
   std::vector<std::pair<runtime::Ref<runtime::Picture>, GdkCursor*>> cursors_;
 };
 
-}  // namespace gtk_platform
+}  // namespace platform_gtk

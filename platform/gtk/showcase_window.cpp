@@ -21,7 +21,7 @@
 #include "platform/gtk/pointer.h"
 #include "platform/gtk/text.h"
 
-namespace gtk_platform {
+namespace platform_gtk {
 namespace {
 
 constexpr runtime::Status kPointerFailed = -1;
@@ -213,4 +213,4 @@ GtkWindow* ShowcaseWindow::toplevel() const {
   return state_->window ? GTK_WINDOW(state_->window) : nullptr;
 }
 
-}  // namespace gtk_platform
+}  // namespace platform_gtk

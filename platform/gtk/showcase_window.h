@@ -8,7 +8,7 @@
 #include "runtime/form.h"
 #include "runtime/platform.h"
 
-namespace gtk_platform {
+namespace platform_gtk {
 
 struct WindowState;
 
@@ -29,4 +29,4 @@ class ShowcaseWindow : public runtime::NativeWindow {
   std::unique_ptr<WindowState> state_;
 };
 
-}  // namespace gtk_platform
+}  // namespace platform_gtk

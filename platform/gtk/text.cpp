@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace gtk_platform {
+namespace platform_gtk {
 namespace {
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
@@ -89,4 +89,4 @@ std::string to_locale_text(std::u16string_view text) {
   return std::string(converted.get(), written);
 }
 
-}  // namespace gtk_platform
+}  // namespace platform_gtk

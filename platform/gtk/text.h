@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace gtk_platform {
+namespace platform_gtk {
 
 // UTF-8 for GTK. An unpaired surrogate becomes U+FFFD.
 std::string to_utf8(std::u16string_view text);
@@ -14,4 +14,4 @@ std::string to_utf8(std::u16string_view text);
 // set cannot hold becomes '?'. Throws std::bad_alloc when memory runs out.
 std::string to_locale_text(std::u16string_view text);
 
-}  // namespace gtk_platform
+}  // namespace platform_gtk

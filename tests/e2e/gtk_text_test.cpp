@@ -9,8 +9,8 @@
 
 namespace {
 
-using gtk_platform::to_locale_text;
-using gtk_platform::to_utf8;
+using platform_gtk::to_locale_text;
+using platform_gtk::to_utf8;
 
 // Switches the process's locale for one test and back.
 class Locale {
