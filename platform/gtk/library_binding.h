@@ -11,7 +11,8 @@ namespace platform_gtk {
 std::string shared_object_name(std::string_view library);
 
 // The address of `function` in that library next to the running program, or
-// null when the library or the function is missing. A library that yields an
+// null when the library or the function is missing, or the library is not a
+// complete shared object for this machine. A library that yields an
 // address stays loaded for the program's life, so the address stays valid.
 void* bind_library_function(std::string_view library, std::string_view function);
 

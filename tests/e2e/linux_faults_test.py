@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """What the desktop can do to the Linux program: close its window while the
 failure message shows, take the X server away, give it a default browser
-that fails or never returns, or a session bus that never answers. The
-program ends cleanly or goes on working; it never hangs and never crashes."""
+that fails or never returns, a session bus that never answers or a damaged
+shell library. The program ends cleanly or goes on working; it never hangs
+and never crashes."""
 
 import os
+import shutil
 import signal
 import socket
 import threading
@@ -15,6 +17,7 @@ import harness
 import showcase_layout as layout
 
 PROGRAM = os.environ.get("MIRELTA_LINUX")
+SHELL_LIBRARY = os.environ.get("MIRELTA_SHELL_LIBRARY")
 HAND_SIZE = (20, 20)
 SHELL_BOUND = 5.0  # seconds that opening a page may hold the window at most
 LOGO, FIRST_READ_MORE = layout.LINKS[0], layout.LINKS[1]
@@ -122,6 +125,20 @@ class FaultsTest(unittest.TestCase):
         # The opening that gave up still waits on the bus; it holds up no exit.
         self.session.close_window(self.window)
         self.assertEqual(self.wait_end(), 0, self.stderr())
+
+    def test_a_damaged_shell_library_gives_the_failure_message(self):
+        self.open_session()
+        browser = self.session.register_browser()  # a sound library would open it
+        folder = self.session.root / "damaged"
+        folder.mkdir()
+        shutil.copy2(PROGRAM, folder / "mirelta")
+        # Cut well inside its loadable segments, as an interrupted copy leaves it.
+        (folder / "libshell32.so").write_bytes(Path(SHELL_LIBRARY).read_bytes()[:8000])
+        self.program, self.window = self.session.start_with_window([folder / "mirelta"])
+
+        self.open_failure_message()
+        self.assertIsNone(self.program.poll(), self.stderr())
+        self.assertEqual(browser.received(), [])
 
 
 class SilentBus:
