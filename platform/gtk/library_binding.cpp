@@ -1,11 +1,15 @@
 #include "platform/gtk/library_binding.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <string>
+
+#include "platform/gtk/elf_check.h"
 
 namespace platform_gtk {
 namespace {
@@ -29,8 +33,23 @@ std::string program_directory() {
   return slash == std::string_view::npos ? std::string() : std::string(program.substr(0, slash));
 }
 
-}  // namespace
+// Whether the file at `path` can be handed to the loader without harm.
+//
+// It is checked, then loaded by its path, so a file put in its place in the
+// instant between escapes the check. Loading the checked descriptor through
+// /proc/self/fd/N would close that gap, but the loader and debuggers keep that
+// name for the library: once the descriptor closes it means another file (the
+// loader answers a later library opened under the same number with this one;
+// a debugger reads its own descriptor N).
+bool is_loadable(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool loadable = is_complete_shared_object(fd);
+  close(fd);
+  return loadable;
+}
 
+// "Shell32.dll" -> "libshell32.so"; empty for a name that is not a plain file name.
 std::string shared_object_name(std::string_view library) {
   std::string name = lowercase(library);
   if (name.ends_with(kWindowsSuffix)) name.resize(name.size() - kWindowsSuffix.size());
@@ -39,13 +58,17 @@ std::string shared_object_name(std::string_view library) {
   return "lib" + name + ".so";
 }
 
+}  // namespace
+
 void* bind_library_function(std::string_view library, std::string_view function) {
   const std::string file = shared_object_name(library);
   const std::string directory = program_directory();
   if (file.empty() || directory.empty() || function.find('\0') != std::string_view::npos)
     return nullptr;
 
-  void* handle = dlopen((directory + "/" + file).c_str(), RTLD_NOW | RTLD_LOCAL);
+  const std::string path = directory + "/" + file;
+  if (!is_loadable(path)) return nullptr;  // as the Windows loader refuses a damaged file
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) return nullptr;
   void* address = dlsym(handle, std::string(function).c_str());
   if (!address) dlclose(handle);  // nothing of it is in use; a later call loads it anew

@@ -1,11 +1,15 @@
 #!/usr/bin/python3
 """What the desktop can do to the Linux program: close its window while the
-failure message shows, take the X server away, or give it a default browser
-that fails or never returns. The program ends cleanly or goes on working;
-it never hangs and never crashes."""
+failure message shows, take the X server away, give it a default browser
+that fails or never returns, a session bus that never answers or a damaged
+shell library. The program ends cleanly or goes on working; it never hangs
+and never crashes."""
 
 import os
+import shutil
 import signal
+import socket
+import threading
 import unittest
 from pathlib import Path
 
@@ -13,6 +17,9 @@ import harness
 import showcase_layout as layout
 
 PROGRAM = os.environ.get("MIRELTA_LINUX")
+SHELL_LIBRARY = os.environ.get("MIRELTA_SHELL_LIBRARY")
+HAND_SIZE = (20, 20)
+SHELL_BOUND = 5.0  # seconds that opening a page may hold the window at most
 LOGO, FIRST_READ_MORE = layout.LINKS[0], layout.LINKS[1]
 TOOLKIT_COMPLAINTS = ("-CRITICAL", "-WARNING", "ERROR")
 
@@ -28,10 +35,10 @@ class FaultsTest(unittest.TestCase):
     def dialogs(self):
         return self.session.other_windows(self.window)
 
-    def open_failure_message(self):
-        """With no browser registered, a click on a link brings the message up."""
+    def open_failure_message(self, timeout=harness.DEADLINE):
+        """A click on a link that cannot be opened brings the message up."""
         self.session.click(self.window, *layout.centre(LOGO))
-        harness.wait_for(self.dialogs, "the failure message")
+        return harness.wait_for(self.dialogs, "the failure message", timeout)[0]
 
     def wait_end(self):
         try:
@@ -45,6 +52,16 @@ class FaultsTest(unittest.TestCase):
     def cursor_shape(self):
         cursor = self.session.cursor()
         return cursor["width"], cursor["height"], cursor["pixels"]
+
+    def wait_hand_over_a_link(self):
+        """The window follows the pointer again: the arrow over the background,
+        then the hand over a link."""
+        def cursor_size():
+            return self.cursor_shape()[:2]
+        self.session.move(self.window, *layout.BACKGROUND_POINTS[0][1:])
+        harness.wait_for(lambda: cursor_size() != HAND_SIZE, "the arrow over the background")
+        self.session.move(self.window, *layout.centre(FIRST_READ_MORE))
+        harness.wait_for(lambda: cursor_size() == HAND_SIZE, "the hand over a link")
 
     def test_closing_the_window_under_the_failure_message_ends_the_program(self):
         self.open_session()
@@ -90,6 +107,65 @@ class FaultsTest(unittest.TestCase):
                 self.assertEqual(recorder.wait_count(2), [LOGO.url, FIRST_READ_MORE.url])
                 self.assertEqual(self.dialogs(), [])
                 self.assertIsNone(self.program.poll())
+
+    def test_a_session_bus_that_never_answers_holds_the_window_only_briefly(self):
+        self.open_session()
+        self.session.register_browser()  # GIO asks the bus before it starts one
+        bus = SilentBus(self.session.root / "silent-bus")
+        self.addCleanup(bus.close)
+        self.program, self.window = self.session.start_with_window(
+            [PROGRAM], env={"DBUS_SESSION_BUS_ADDRESS": bus.address})
+
+        dialog = self.open_failure_message(timeout=SHELL_BOUND)
+        self.assertTrue(bus.connections, "the program never went to the bus")
+        self.session.move(dialog, dialog["width"] // 2, dialog["height"] // 2)
+        self.session.key("Return")
+        harness.wait_for(lambda: not self.dialogs(), "the message to close")
+        self.wait_hand_over_a_link()
+        # The opening that gave up still waits on the bus; it holds up no exit.
+        self.session.close_window(self.window)
+        self.assertEqual(self.wait_end(), 0, self.stderr())
+
+    def test_a_damaged_shell_library_gives_the_failure_message(self):
+        self.open_session()
+        browser = self.session.register_browser()  # a sound library would open it
+        folder = self.session.root / "damaged"
+        folder.mkdir()
+        shutil.copy2(PROGRAM, folder / "mirelta")
+        # Cut well inside its loadable segments, as an interrupted copy leaves it.
+        (folder / "libshell32.so").write_bytes(Path(SHELL_LIBRARY).read_bytes()[:8000])
+        self.program, self.window = self.session.start_with_window([folder / "mirelta"])
+
+        self.open_failure_message()
+        self.assertIsNone(self.program.poll(), self.stderr())
+        self.assertEqual(browser.received(), [])
+
+
+class SilentBus:
+    """A session bus that takes connections and never answers, as a hung
+    desktop session's does."""
+
+    def __init__(self, path):
+        self.address = f"unix:path={path}"
+        self.connections = []
+        self.listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.listener.bind(str(path))
+        self.listener.listen()
+        threading.Thread(target=self._take_connections, daemon=True).start()
+
+    def _take_connections(self):
+        while True:
+            try:
+                connection, _ = self.listener.accept()
+            except OSError:  # closed
+                return
+            self.connections.append(connection)
+
+    def close(self):
+        self.listener.shutdown(socket.SHUT_RDWR)  # wakes accept()
+        self.listener.close()
+        for connection in self.connections:
+            connection.close()
 
 
 def register_failing_browser(session, status):

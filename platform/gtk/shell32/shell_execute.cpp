@@ -4,7 +4,15 @@
 // it directly (never through a command interpreter) and does not wait for it.
 #include <gio/gio.h>
 
+#include <chrono>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "platform/gtk/shell32/run_with_deadline.h"
 
 namespace {
 
@@ -13,7 +21,15 @@ constexpr std::intptr_t kOpened = 42;
 constexpr std::intptr_t kNothingToOpen = 0;
 constexpr std::intptr_t kFileNotFound = 2;    // SE_ERR_FNF
 constexpr std::intptr_t kAccessDenied = 5;    // SE_ERR_ACCESSDENIED
+constexpr std::intptr_t kOutOfMemory = 8;     // SE_ERR_OOM
+constexpr std::intptr_t kTimedOut = 28;       // SE_ERR_DDETIMEOUT
 constexpr std::intptr_t kNoAssociation = 31;  // SE_ERR_NOASSOC
+
+// GIO may wait without end on the desktop (a session bus that accepts and
+// never answers), and the caller is a window's thread. An answering desktop
+// takes milliseconds; after this the call gives up and the opening, should
+// it ever get going, goes on alone.
+constexpr std::chrono::seconds kOpenDeadline{3};
 
 // A missing verb is the default one, which is "open" here.
 bool is_open_verb(const char* verb) {
@@ -87,6 +103,22 @@ std::intptr_t open(const char* utf8_target, const char* directory) {
   return result;
 }
 
+// Opens on a thread of its own with copies of the text, which outlive a call
+// that gives up on it.
+std::intptr_t open_before_deadline(const char* utf8_target, const char* directory) {
+  try {
+    auto opening = [target = std::string(utf8_target),
+                    base = std::string(directory ? directory : "")] {
+      return open(target.c_str(), base.c_str());
+    };
+    return shell32::run_with_deadline(std::move(opening), kOpenDeadline).value_or(kTimedOut);
+  } catch (const std::bad_alloc&) {
+    return kOutOfMemory;
+  } catch (const std::system_error&) {  // no thread to be had
+    return kOutOfMemory;
+  }
+}
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) std::intptr_t ShellExecuteA(
@@ -94,9 +126,8 @@ extern "C" __attribute__((visibility("default"))) std::intptr_t ShellExecuteA(
     const char* directory, int /*show*/) {
   if (file == nullptr) return kNothingToOpen;
   if (!is_open_verb(verb)) return kNoAssociation;
-  gchar* target = g_locale_to_utf8(file, -1, nullptr, nullptr, nullptr);
+  const std::unique_ptr<gchar, decltype(&g_free)> target(
+      g_locale_to_utf8(file, -1, nullptr, nullptr, nullptr), g_free);
   if (!target) return kFileNotFound;  // not text of the locale's code set
-  const std::intptr_t result = open(target, directory);
-  g_free(target);
-  return result;
+  return open_before_deadline(target.get(), directory);
 }

@@ -1,0 +1,14 @@
+// Whether a shared library file is whole before the dynamic loader sees it.
+// The loader maps a library's segments without comparing them with the file's
+// size, so a file cut short kills the program with SIGBUS when a page past its
+// end is touched; the Windows loader refuses such a file instead.
+#pragma once
+
+namespace platform_gtk {
+
+// Whether the open file `fd` is an ELF shared object of the running program's
+// class, byte order and machine whose program header table and loadable
+// segments all lie inside the file. False also when it cannot be read.
+bool is_complete_shared_object(int fd) noexcept;
+
+}  // namespace platform_gtk
