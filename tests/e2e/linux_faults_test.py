@@ -98,12 +98,9 @@ class FaultsTest(unittest.TestCase):
                 self.session.click(self.window, *layout.centre(LOGO))
                 self.assertEqual(recorder.wait_count(1), [LOGO.url])
                 # The click has returned: the window follows the pointer again...
-                self.session.move(self.window, *layout.BACKGROUND_POINTS[0][1:])
-                arrow = self.cursor_shape()
-                self.session.move(self.window, *layout.centre(FIRST_READ_MORE))
-                harness.wait_for(lambda: self.cursor_shape() != arrow, "the hand over a link")
+                self.wait_hand_over_a_link()
                 # ...and takes the next click, with no failure message.
-                self.session.xdotool("click", 1)
+                self.session.click(self.window, *layout.centre(FIRST_READ_MORE))
                 self.assertEqual(recorder.wait_count(2), [LOGO.url, FIRST_READ_MORE.url])
                 self.assertEqual(self.dialogs(), [])
                 self.assertIsNone(self.program.poll())
