@@ -22,7 +22,7 @@ list(APPEND MIRELTA_E2E_ENVIRONMENT
   MIRELTA_WINE_RECORDER=${MIRELTA_WINE_RECORDER})
 
 # One Wine prefix for all: one scenario at a time.
-foreach(scenario window pointer links)
+foreach(scenario window pointer links mouse)
   mirelta_e2e_test(wine_${scenario} wine_${scenario}_test.py)
   set_tests_properties(wine_${scenario} PROPERTIES RESOURCE_LOCK wine_prefix TIMEOUT 180)
 endforeach()
