@@ -15,7 +15,8 @@
 //      clicks (CS_DBLCLKS): the system's double press goes to Form::button_double_pressed.
 //  [X] Pointer: shape 0 is the arrow, shape 99 the pointer image made into a cursor once
 //      per picture, with the picture's hot spot. The arrow while the window is disabled
-//      (a message box is up). Outside the client area the system decides.
+//      (a message box is up), also where the pointer rests when it comes up. Outside
+//      the client area the system decides.
 //  [X] No exception crosses the window procedure: one that reaches it ends the program
 //      with status 1 and a line on the standard error.
 // Not implemented (nothing in the form uses them): keyboard, focus, other pointer shapes.
@@ -198,6 +199,12 @@ LRESULT handle(WindowState& state, UINT message, WPARAM wparam, LPARAM lparam) {
         return TRUE;
       }
       break;
+    case WM_ENABLE:
+      // Disabled or enabled again around a message box: a pointer resting on the
+      // window changes with it at once, not at its next movement.
+      if (pointer_in_client_area(state.hwnd))
+        SetCursor(wparam ? current_cursor(state) : LoadCursorW(nullptr, IDC_ARROW));
+      return 0;
     case WM_DESTROY:
       PostQuitMessage(state.exit_status);
       return 0;

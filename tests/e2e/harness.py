@@ -37,9 +37,10 @@ from PIL import Image
 
 DEADLINE = 10.0  # seconds for anything that the tests wait to see
 POLL = 0.02
-# Two presses of a button this close in time and place make a double click:
-# GTK's time and distance, which the session sets (see _private_environment),
-# and Wine's defaults (500 ms, within 2 pixels) fall inside them.
+# Two presses of a button this close in time and place may make a double
+# click: GTK's time and distance, which the session sets (see
+# _private_environment). Wine's defaults fall inside them: 500 ms, and less
+# than half of SM_CXDOUBLECLK (4) in each direction, so within 1 pixel.
 DOUBLE_CLICK_TIME = 0.5
 DOUBLE_CLICK_DISTANCE = 5
 
@@ -80,7 +81,7 @@ class Session:
     def __init__(self, name, display=True, screen="1280x1024x24"):
         self.root = Path(tempfile.mkdtemp(prefix=f"mirelta-{name}-"))
         self.processes = []
-        self.last_click = None  # (time, screen place, button) of the last click
+        self.last_press = None  # (time, screen place, button) of the last press
         self.xvfb = None
         self.display = None
         self.env = self._private_environment()
@@ -276,17 +277,49 @@ class Session:
 
     def click(self, window, x, y, button=1, times=1):
         """One click (`times` clicks in quick succession make a double or a triple
-        click). When the last click was close enough in place for this one to
+        click). When the last press was close enough in place for this one to
         make a double click with it, waits first until it is not in time."""
         self.move(window, x, y)
-        place = self.pointer()
-        if self.last_click:
-            at, last_place, last_button = self.last_click
-            near = all(abs(a - b) <= DOUBLE_CLICK_DISTANCE for a, b in zip(place, last_place))
-            if near and last_button == button:
-                time.sleep(max(0.0, at + DOUBLE_CLICK_TIME + 0.05 - time.monotonic()))
+        self._wait_out_double_click(button)
         self.xdotool("click", "--repeat", times, "--delay", 50, button)
-        self.last_click = (time.monotonic(), place, button)
+        self._pressed(button)
+
+    def clicks(self, window, points, button=1):
+        """Clicks at each of `points` (client pixels) in turn, as quickly as
+        xdotool goes: two of them close enough in place make a double click."""
+        places = [(window["x"] + x, window["y"] + y) for x, y in points]
+        self.move(window, *points[0])
+        self._wait_out_double_click(button)
+        steps = ["click", button]
+        for place in places[1:]:
+            steps += ["mousemove", *place, "click", button]
+        self.xdotool(*steps)
+        wait_for(lambda: self.pointer() == places[-1], f"the pointer at {places[-1]}")
+        self._pressed(button)
+
+    def press(self, window, x, y, button=1):
+        """Moves to (x, y) and presses `button`, not as the second press of a double click."""
+        self.move(window, x, y)
+        self._wait_out_double_click(button)
+        self.xdotool("mousedown", button)
+        self._pressed(button)
+
+    def release(self, window, x, y, button=1):
+        """Moves to (x, y), also outside the window, and lets go of `button`."""
+        self.move(window, x, y)
+        self.xdotool("mouseup", button)
+
+    def _wait_out_double_click(self, button):
+        if not self.last_press:
+            return
+        at, last_place, last_button = self.last_press
+        place = self.pointer()
+        near = all(abs(a - b) <= DOUBLE_CLICK_DISTANCE for a, b in zip(place, last_place))
+        if near and last_button == button:
+            time.sleep(max(0.0, at + DOUBLE_CLICK_TIME + 0.05 - time.monotonic()))
+
+    def _pressed(self, button):
+        self.last_press = (time.monotonic(), self.pointer(), button)
 
     def key(self, name):
         self.xdotool("key", name)
