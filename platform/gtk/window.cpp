@@ -24,6 +24,7 @@
 #include "platform/gtk/image_surface.h"
 #include "platform/gtk/pointer.h"
 #include "platform/gtk/text.h"
+#include "runtime/pointer_cache.h"
 
 namespace platform_gtk {
 namespace {
@@ -73,7 +74,7 @@ struct WindowState {
   GtkWidget* window = nullptr;  // null once destroyed
   GtkWidget* area = nullptr;
   std::vector<ElementSurface> elements;
-  PointerCursors cursors;
+  runtime::PointerCache<GdkCursor*> cursors{[](GdkCursor* cursor) { g_object_unref(cursor); }};
   GdkCursor* cursor = nullptr;  // the form's pointer; null is the default one
 };
 
@@ -217,7 +218,9 @@ runtime::Status Window::apply_pointer(runtime::Integer shape, const runtime::Pic
   if (image) {
     GdkDisplay* display =
         state.area ? gtk_widget_get_display(state.area) : gdk_display_get_default();
-    made = state.cursors.cursor_for(display, *image);
+    made = state.cursors.pointer_for(*image, [display](const runtime::Picture& picture) {
+      return make_cursor(display, picture);
+    });
     if (!made) return runtime::status::kInvalidPicture;
   }
   GdkCursor* cursor = shape == runtime::kPointerCustom ? made : nullptr;

@@ -32,6 +32,8 @@ HBITMAP mask_bitmap(HDC screen, const Dib& dib) {
   return mask;
 }
 
+}  // namespace
+
 HCURSOR make_cursor(const runtime::Picture& picture) {
   if (picture.type() != runtime::PictureType::Icon) return nullptr;
   IconImageDibs image;
@@ -57,24 +59,6 @@ HCURSOR make_cursor(const runtime::Picture& picture) {
   info.hbmMask = static_cast<HBITMAP>(mask.handle);
   info.hbmColor = static_cast<HBITMAP>(colour.handle);
   return CreateIconIndirect(&info);  // copies both bitmaps
-}
-
-}  // namespace
-
-PointerCursors::~PointerCursors() {
-  for (auto& [picture, cursor] : cursors_) DestroyCursor(cursor);
-}
-
-HCURSOR PointerCursors::cursor_for(const runtime::Picture& picture) {
-  for (const auto& [cached, cursor] : cursors_)
-    if (cached.get() == &picture) return cursor;
-  cursors_.reserve(cursors_.size() + 1);  // so that keeping the new cursor cannot fail
-  HCURSOR cursor = make_cursor(picture);
-  if (!cursor) return nullptr;  // not cached: the next call tries again
-  // Reference counting never changes what the picture shows.
-  cursors_.emplace_back(runtime::Ref<runtime::Picture>(const_cast<runtime::Picture*>(&picture)),
-                        cursor);
-  return cursor;
 }
 
 }  // namespace platform_win32

@@ -35,6 +35,7 @@
 #include "platform/win32/pointer.h"
 #include "platform/win32/wide_text.h"
 #include "runtime/form_api.h"
+#include "runtime/pointer_cache.h"
 
 namespace platform_win32 {
 
@@ -61,7 +62,7 @@ struct WindowState {
   // What the form asked for last; applied at every WM_SETCURSOR in the client area.
   runtime::Integer pointer_shape = runtime::kPointerDefault;
   const runtime::Picture* pointer_image = nullptr;
-  PointerCursors cursors;
+  runtime::PointerCache<HCURSOR> cursors{[](HCURSOR cursor) { DestroyCursor(cursor); }};
   int exit_status = 0;
 };
 
@@ -71,7 +72,8 @@ namespace {
 // image shows the arrow.
 HCURSOR current_cursor(WindowState& state) {
   if (state.pointer_shape == runtime::kPointerCustom && state.pointer_image)
-    if (HCURSOR cursor = state.cursors.cursor_for(*state.pointer_image)) return cursor;
+    if (HCURSOR cursor = state.cursors.pointer_for(*state.pointer_image, make_cursor))
+      return cursor;
   return LoadCursorW(nullptr, IDC_ARROW);
 }
 
@@ -303,7 +305,8 @@ void Window::show() {
 }
 
 runtime::Status Window::apply_pointer(runtime::Integer shape, const runtime::Picture* image) {
-  if (image && !state_->cursors.cursor_for(*image)) return runtime::status::kInvalidPicture;
+  if (image && !state_->cursors.pointer_for(*image, make_cursor))
+    return runtime::status::kInvalidPicture;
   state_->pointer_shape = shape;
   state_->pointer_image = image;
   if (state_->hwnd && pointer_in_client_area(state_->hwnd)) SetCursor(current_cursor(*state_));
