@@ -53,6 +53,8 @@ Status Form::set_pointer_shape(Integer shape) {
 }
 
 Status Form::set_pointer_image(Picture* image) {
+  // A pointer is made from an icon picture; a bitmap has no transparency to be one.
+  if (image && image->type() != PictureType::Icon) return status::kInvalidPicture;
   const Status status = native_ ? native_->apply_pointer(pointer_shape_, image) : 0;
   if (status >= 0) pointer_image_ = Ref<Picture>(image);
   return status;

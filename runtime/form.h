@@ -49,6 +49,7 @@ class Form : public FormApi {
   Services& services() override { return services_; }
   Ref<PictureElementApi> element(std::string_view name) override;
   Status set_pointer_shape(Integer shape) override;
+  // Takes icon pictures only.
   Status set_pointer_image(Picture* image) override;
 
   // The program only sets the pointer properties; reading them is for tests and debuggers.

@@ -41,8 +41,9 @@ class NativeWindow {
   virtual ~NativeWindow() = default;
   virtual void show() = 0;
   // Shows the pointer for `shape`: 0 the default arrow, 99 `image`'s pointer
-  // (the arrow while there is no image). The pointer of an image is made when
-  // the image is first given, with the image's hot spot, and kept. Returns
+  // (the arrow while there is no image). The pointer of an image, an icon
+  // picture, is made when the image is first given, with the image's hot spot,
+  // and kept. Returns
   // status::kInvalidPicture, changing nothing, when it cannot be made.
   virtual Status apply_pointer(Integer shape, const Picture* image) = 0;
 };

@@ -8,7 +8,6 @@
 namespace platform_gtk {
 
 GdkCursor* make_cursor(GdkDisplay* display, const runtime::Picture& picture) {
-  if (picture.type() != runtime::PictureType::Icon) return nullptr;
   const runtime::Image* image = nullptr;
   try {
     image = &picture.image();

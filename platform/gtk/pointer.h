@@ -8,8 +8,7 @@
 
 namespace platform_gtk {
 
-// The cursor, or null when the picture is no icon, cannot be read, or GDK
-// cannot make one.
+// The cursor, or null when the picture cannot be read or GDK cannot make one.
 // The caller releases it (g_object_unref).
 GdkCursor* make_cursor(GdkDisplay* display, const runtime::Picture& picture);
 

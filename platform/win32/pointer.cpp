@@ -35,7 +35,6 @@ HBITMAP mask_bitmap(HDC screen, const Dib& dib) {
 }  // namespace
 
 HCURSOR make_cursor(const runtime::Picture& picture) {
-  if (picture.type() != runtime::PictureType::Icon) return nullptr;
   IconImageDibs image;
   try {
     image = first_icon_image(picture.stored());

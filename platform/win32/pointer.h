@@ -9,7 +9,7 @@
 
 namespace platform_win32 {
 
-// The cursor, or null when the picture is no icon, cannot be read, or the
+// The cursor, or null when the picture is no icon that can be read, or the
 // system cannot make one. The caller destroys it (DestroyCursor).
 HCURSOR make_cursor(const runtime::Picture& picture);
 

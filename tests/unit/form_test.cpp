@@ -204,6 +204,15 @@ TEST_F(PointerProperties, OnlyTheDefaultAndTheCustomShapeAreTaken) {
   }
 }
 
+TEST_F(PointerProperties, OnlyAnIconPictureIsTakenAsThePointerImage) {
+  runtime::Ref<runtime::Picture> bitmap;
+  form->element("imgMouseIconBMP")->read_picture(bitmap);
+  ASSERT_EQ(bitmap->type(), runtime::PictureType::Bitmap);
+  EXPECT_EQ(form->set_pointer_image(bitmap.get()), runtime::status::kInvalidPicture);
+  EXPECT_EQ(form->pointer_image(), nullptr);
+  EXPECT_EQ(native->applied_image, nullptr) << "a refused picture never reaches the window";
+}
+
 TEST_F(PointerProperties, AFailedSetterLeavesThePropertyAsItWas) {
   auto picture = hand();
   ASSERT_EQ(form->set_pointer_shape(99), 0);
