@@ -2,24 +2,18 @@
 
 #include "platform/gtk/library_binding.h"
 #include "platform/gtk/message_box.h"
+#include "platform/gtk/message_loop.h"
 #include "platform/gtk/text.h"
 #include "platform/gtk/window.h"
 
 namespace platform_gtk {
-namespace {
-
-constexpr int kExitSuccess = 0;
-
-void end_message_loop() noexcept { gtk_main_quit(); }
-
-}  // namespace
 
 GtkPlatform::~GtkPlatform() {
   if (owner_) g_object_remove_weak_pointer(G_OBJECT(owner_), reinterpret_cast<gpointer*>(&owner_));
 }
 
 std::unique_ptr<runtime::NativeWindow> GtkPlatform::create_window(runtime::Form& form) {
-  auto window = std::make_unique<Window>(form, end_message_loop);
+  auto window = std::make_unique<Window>(form);
   if (owner_) g_object_remove_weak_pointer(G_OBJECT(owner_), reinterpret_cast<gpointer*>(&owner_));
   owner_ = GTK_WIDGET(window->handle());
   g_object_add_weak_pointer(G_OBJECT(owner_), reinterpret_cast<gpointer*>(&owner_));
@@ -27,8 +21,7 @@ std::unique_ptr<runtime::NativeWindow> GtkPlatform::create_window(runtime::Form&
 }
 
 int GtkPlatform::run_message_loop() {
-  gtk_main();  // until the window is destroyed
-  return kExitSuccess;
+  return message_loop::run();  // until the window ends it
 }
 
 std::string GtkPlatform::to_ansi(std::u16string_view text) { return to_locale_text(text); }

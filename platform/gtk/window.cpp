@@ -1,35 +1,73 @@
 // The window of a Form on GTK 3.
 //
 // Implemented here:
-//  [x] toplevel titled with the form's caption, placed by the system
-//  [x] the form's icon, every image of it, as the window's icon list
-//  [x] client area of the form's size (a drawing area that asks for exactly it)
-//  [x] painting: the background colour over the whole area, then every shown
-//      element's picture at its place, unscaled; a larger area shows background
-//  [x] pointer motion -> Form::mouse_moved with held buttons and shift keys
-//  [x] button press/release -> Form::button_pressed/button_released; GDK's
-//      double press (the desktop's double-click time and distance) ->
-//      Form::button_double_pressed; a release tells whether the window shows
-//      the point (not outside the area, not under another window)
-//  [x] the pointer: default, or the cursor of a picture (cached per picture);
-//      kept when the pointer leaves the window; the default while the window
-//      is insensitive (a message box is up), the form's again afterwards
-//  [x] the end of the window ends the message loop
+//  [x] Window: a toplevel with the form's caption and every image of its icon,
+//      placed by the system, its client area of the form's size. A larger area
+//      shows the background; nothing moves or scales.
+//  [x] Painting: the form's background colour, then each shown element's
+//      picture 1:1 at its place.
+//  [x] Movement: pointer motion in the client area -> Form::mouse_moved with
+//      the held buttons and shift keys. Motion outside it while a button is
+//      held is no movement over the window.
+//  [x] Buttons: a press -> Form::button_pressed; the second press of a pair ->
+//      Form::button_double_pressed, paired as Windows pairs them, with the
+//      desktop's double-click time and distance; a release ->
+//      Form::button_released, telling whether the window shows the point (in
+//      the client area, not under another window).
+//  [x] Resting pointer: when the window is shown, and when it is usable again
+//      after a message box, a pointer resting in the client area is one
+//      movement there, so that the form sets the pointer for that place.
+//  [x] Pointer: the default, or the form's picture made into a cursor once per
+//      picture, at the picture's hot spot; the default while the window is
+//      unusable under a message box. Outside the client area the system decides.
+//  [x] End: the end of the window ends the message loop.
+//  [x] Failures: an exception that escapes a callback is written to the
+//      standard error and ends the program with status 1.
 // Not here: keyboard, focus, drag and drop, scrolling (the form has none).
 #include "platform/gtk/window.h"
 
 #include <cmath>
+#include <cstdio>
+#include <exception>
 #include <vector>
 
 #include "platform/gtk/image_surface.h"
+#include "platform/gtk/message_loop.h"
 #include "platform/gtk/pointer.h"
+#include "platform/gtk/press_pairing.h"
 #include "platform/gtk/text.h"
 #include "runtime/pointer_cache.h"
 
 namespace platform_gtk {
 namespace {
 
+constexpr int kExitFailure = 1;
+
 namespace mouse = runtime::mouse;
+
+}  // namespace
+
+struct ElementSurface {
+  runtime::PixelRect rect;
+  cairo_surface_t* surface;  // reads the element's picture in place
+};
+
+// Everything the callbacks need, given to each as its data.
+struct WindowState {
+  explicit WindowState(runtime::Form& form) : form(form) {}
+
+  runtime::Form& form;
+  GtkWidget* window = nullptr;  // null once destroyed
+  GtkWidget* area = nullptr;    // the client area
+  std::vector<ElementSurface> elements;
+  runtime::PointerCache<GdkCursor*> cursors{[](GdkCursor* cursor) { g_object_unref(cursor); }};
+  GdkCursor* cursor = nullptr;  // the form's pointer; null is the default one
+  PressPairing presses;
+  guint resting_check = 0;  // the idle source that looks at a resting pointer, if due
+  int exit_status = 0;
+};
+
+namespace {
 
 runtime::Integer form_button(guint gdk_button) {
   switch (gdk_button) {
@@ -58,33 +96,68 @@ runtime::Integer shift_keys(guint state) {
 
 int pixel(double coordinate) { return static_cast<int>(std::floor(coordinate)); }
 
-}  // namespace
+bool inside_client_area(GtkWidget* area, int x, int y) {
+  return x >= 0 && y >= 0 && x < gtk_widget_get_allocated_width(area) &&
+         y < gtk_widget_get_allocated_height(area);
+}
 
-struct ElementSurface {
-  runtime::PixelRect rect;
-  cairo_surface_t* surface;  // reads the element's picture in place
-};
+// Whether the window shows its client area at a point of it: not outside the
+// area, not under another window.
+bool shows_point(GtkWidget* area, GdkDevice* pointer, int x, int y) {
+  return inside_client_area(area, x, y) &&
+         gdk_device_get_window_at_position(pointer, nullptr, nullptr) ==
+             gtk_widget_get_window(area);
+}
 
-struct WindowState {
-  WindowState(runtime::Form& form, void (*on_destroyed)())
-      : form(form), on_destroyed(on_destroyed) {}
+DoubleClickLimits double_click_limits(GtkWidget* area) {
+  gint time_ms = 0, distance = 0;
+  g_object_get(gtk_widget_get_settings(area), "gtk-double-click-time", &time_ms,
+               "gtk-double-click-distance", &distance, nullptr);
+  return {static_cast<std::uint32_t>(time_ms), distance};
+}
 
-  runtime::Form& form;
-  void (*on_destroyed)();
-  GtkWidget* window = nullptr;  // null once destroyed
-  GtkWidget* area = nullptr;
-  std::vector<ElementSurface> elements;
-  runtime::PointerCache<GdkCursor*> cursors{[](GdkCursor* cursor) { g_object_unref(cursor); }};
-  GdkCursor* cursor = nullptr;  // the form's pointer; null is the default one
-};
+// The rule for an exception that escapes a callback: the form lets none out
+// of its calls, so one that does is a bug, and the window cannot be trusted.
+// It is reported and the window closes, which ends the program with status 1.
+// GTK's C frames are never unwound.
+template <class Callback>
+void guarded(WindowState& state, Callback&& callback) noexcept {
+  try {
+    callback();
+    return;
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "mirelta: %s\n", failure.what());
+  } catch (...) {
+    std::fprintf(stderr, "mirelta: unexpected failure\n");
+  }
+  state.exit_status = kExitFailure;
+  if (state.window) gtk_widget_destroy(state.window);
+}
 
-namespace {
+// What the area shows: the form's pointer, or the default one while the
+// window cannot be used (insensitive under a message box), as a disabled
+// window shows it.
+void show_pointer(const WindowState& state) {
+  if (!state.area || !gtk_widget_get_realized(state.area)) return;
+  gdk_window_set_cursor(gtk_widget_get_window(state.area),
+                        gtk_widget_is_sensitive(state.area) ? state.cursor : nullptr);
+}
 
-// GTK's callbacks are noexcept: the Form's calls let no handler error out, so
-// anything that still escapes is a bug, and it ends the program here rather
-// than unwinding through GTK's C frames.
+// A pointer that rests in the client area while the window under it changes
+// is one movement there, as Windows reports one.
+void pointer_rests(WindowState& state) {
+  if (!state.area || !gtk_widget_get_mapped(state.area)) return;
+  GdkWindow* client = gtk_widget_get_window(state.area);
+  GdkDevice* pointer =
+      gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(client)));
+  double x = 0, y = 0;
+  GdkModifierType modifiers{};
+  gdk_window_get_device_position_double(client, pointer, &x, &y, &modifiers);
+  if (!shows_point(state.area, pointer, pixel(x), pixel(y))) return;
+  state.form.mouse_moved(pixel(x), pixel(y), held_buttons(modifiers), shift_keys(modifiers));
+}
 
-gboolean on_draw(GtkWidget* area, cairo_t* cr, gpointer data) noexcept {
+gboolean on_paint(GtkWidget* area, cairo_t* cr, gpointer data) noexcept {
   auto& state = *static_cast<WindowState*>(data);
   const runtime::Colour background = state.form.description().background;
   cairo_set_source_rgb(cr, background.red / 255.0, background.green / 255.0,
@@ -101,69 +174,81 @@ gboolean on_draw(GtkWidget* area, cairo_t* cr, gpointer data) noexcept {
   return TRUE;
 }
 
-bool inside_client_area(GtkWidget* area, int x, int y) {
-  return x >= 0 && y >= 0 && x < gtk_widget_get_allocated_width(area) &&
-         y < gtk_widget_get_allocated_height(area);
-}
-
 gboolean on_motion(GtkWidget* area, GdkEventMotion* event, gpointer data) noexcept {
   auto& state = *static_cast<WindowState*>(data);
   const int x = pixel(event->x), y = pixel(event->y);
   // While a button is held the area also sees motion outside itself; that is
-  // no movement over the form.
-  if (inside_client_area(area, x, y))
+  // no movement over the window.
+  if (!inside_client_area(area, x, y)) return TRUE;
+  guarded(state, [&] {
     state.form.mouse_moved(x, y, held_buttons(event->state), shift_keys(event->state));
+  });
   return TRUE;
 }
 
-gboolean on_button_press(GtkWidget*, GdkEventButton* event, gpointer data) noexcept {
+gboolean on_button_press(GtkWidget* area, GdkEventButton* event, gpointer data) noexcept {
   auto& state = *static_cast<WindowState*>(data);
+  // Every press comes as a plain one; GDK's double and triple presses that
+  // follow some of them are its own count, not the one the form goes by.
   const runtime::Integer button = form_button(event->button);
+  if (event->type != GDK_BUTTON_PRESS || !button) return TRUE;
   const int x = pixel(event->x), y = pixel(event->y);
-  // The second press of a double click arrives as a plain press, followed by
-  // GDK's double press; a triple press is the double click's third, plain one.
-  if (button && event->type == GDK_BUTTON_PRESS) state.form.button_pressed(x, y, button);
-  if (button && event->type == GDK_2BUTTON_PRESS) state.form.button_double_pressed(x, y, button);
+  const Press press{event->button, event->time, pixel(event->x_root), pixel(event->y_root)};
+  const bool second = state.presses.completes_pair(press, double_click_limits(area));
+  guarded(state, [&] {
+    if (second)
+      state.form.button_double_pressed(x, y, button);
+    else
+      state.form.button_pressed(x, y, button);
+  });
   return TRUE;
-}
-
-// Whether the window shows its client area at a point of a release: the
-// button's grab reports releases anywhere, also over other windows.
-bool shows_point(GtkWidget* area, const GdkEventButton& event) {
-  if (!inside_client_area(area, pixel(event.x), pixel(event.y))) return false;
-  return gdk_device_get_window_at_position(event.device, nullptr, nullptr) ==
-         gtk_widget_get_window(area);
 }
 
 gboolean on_button_release(GtkWidget* area, GdkEventButton* event, gpointer data) noexcept {
   auto& state = *static_cast<WindowState*>(data);
-  if (const runtime::Integer button = form_button(event->button))
-    state.form.button_released(pixel(event->x), pixel(event->y), button, shows_point(area, *event));
+  const runtime::Integer button = form_button(event->button);
+  if (!button) return TRUE;
+  const int x = pixel(event->x), y = pixel(event->y);
+  // The button's grab reports releases anywhere, also over other windows.
+  const bool shown = shows_point(area, event->device, x, y);
+  guarded(state, [&] { state.form.button_released(x, y, button, shown); });
   return TRUE;
 }
 
-// What the area shows: the form's pointer, or the default one while the
-// window cannot be used (insensitive under a message box), as a disabled
-// window shows it.
-void show_pointer(const WindowState& state) {
-  if (!state.area || !gtk_widget_get_realized(state.area)) return;
-  gdk_window_set_cursor(gtk_widget_get_window(state.area),
-                        gtk_widget_is_sensitive(state.area) ? state.cursor : nullptr);
+gboolean on_pointer_rests(gpointer data) noexcept {
+  auto& state = *static_cast<WindowState*>(data);
+  state.resting_check = 0;
+  // Still usable: no other message box has come up meanwhile.
+  if (state.area && gtk_widget_is_sensitive(state.area))
+    guarded(state, [&] { pointer_rests(state); });
+  return G_SOURCE_REMOVE;
+}
+
+gboolean on_shown(GtkWidget*, GdkEvent*, gpointer data) noexcept {
+  auto& state = *static_cast<WindowState*>(data);
+  guarded(state, [&] { pointer_rests(state); });
+  return FALSE;
 }
 
 void on_area_realized(GtkWidget*, gpointer data) noexcept {
   show_pointer(*static_cast<WindowState*>(data));
 }
 
-void on_area_state_changed(GtkWidget*, GtkStateFlags, gpointer data) noexcept {
-  show_pointer(*static_cast<WindowState*>(data));
+void on_area_state_changed(GtkWidget* area, GtkStateFlags previous, gpointer data) noexcept {
+  auto& state = *static_cast<WindowState*>(data);
+  show_pointer(state);
+  // Usable again, a message box gone: the handler that showed it is still
+  // running, so the resting pointer is looked at once the loop is back.
+  if ((previous & GTK_STATE_FLAG_INSENSITIVE) && gtk_widget_is_sensitive(area) &&
+      !state.resting_check)
+    state.resting_check = g_idle_add(on_pointer_rests, &state);
 }
 
-void on_window_destroyed(GtkWidget*, gpointer data) noexcept {
+void on_destroyed(GtkWidget*, gpointer data) noexcept {
   auto& state = *static_cast<WindowState*>(data);
   state.window = nullptr;
   state.area = nullptr;
-  state.on_destroyed();
+  message_loop::quit(state.exit_status);
 }
 
 void set_icon(GtkWindow* window, const runtime::Picture& icon) {
@@ -176,8 +261,7 @@ void set_icon(GtkWindow* window, const runtime::Picture& icon) {
 
 }  // namespace
 
-Window::Window(runtime::Form& form, void (*on_destroyed)())
-    : state_(std::make_unique<WindowState>(form, on_destroyed)) {
+Window::Window(runtime::Form& form) : state_(std::make_unique<WindowState>(form)) {
   WindowState& state = *state_;
   for (const auto* element : form.shown_elements())
     state.elements.push_back({element->rect(), surface_over(element->picture().image())});
@@ -191,24 +275,29 @@ Window::Window(runtime::Form& form, void (*on_destroyed)())
   gtk_widget_set_size_request(state.area, form.client_width(), form.client_height());
   gtk_widget_add_events(state.area,
                         GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK);
-  g_signal_connect(state.area, "draw", G_CALLBACK(on_draw), &state);
+  g_signal_connect(state.area, "draw", G_CALLBACK(on_paint), &state);
   g_signal_connect(state.area, "motion-notify-event", G_CALLBACK(on_motion), &state);
   g_signal_connect(state.area, "button-press-event", G_CALLBACK(on_button_press), &state);
   g_signal_connect(state.area, "button-release-event", G_CALLBACK(on_button_release), &state);
   g_signal_connect(state.area, "realize", G_CALLBACK(on_area_realized), &state);
   g_signal_connect(state.area, "state-flags-changed", G_CALLBACK(on_area_state_changed), &state);
   gtk_container_add(GTK_CONTAINER(window), state.area);
-  g_signal_connect(state.window, "destroy", G_CALLBACK(on_window_destroyed), &state);
+  g_signal_connect(state.window, "map-event", G_CALLBACK(on_shown), &state);
+  g_signal_connect(state.window, "destroy", G_CALLBACK(on_destroyed), &state);
 }
 
 Window::~Window() {
-  if (state_->window) {
-    g_signal_handlers_disconnect_by_data(state_->window, state_.get());
-    g_signal_handlers_disconnect_by_data(state_->area, state_.get());
-    gtk_widget_destroy(state_->window);
+  WindowState& state = *state_;
+  if (state.resting_check) g_source_remove(state.resting_check);
+  if (state.window) {
+    g_signal_handlers_disconnect_by_data(state.window, &state);
+    g_signal_handlers_disconnect_by_data(state.area, &state);
+    gtk_widget_destroy(state.window);
   }
-  for (const auto& element : state_->elements) cairo_surface_destroy(element.surface);
+  for (const auto& element : state.elements) cairo_surface_destroy(element.surface);
 }
+
+GtkWindow* Window::handle() const { return state_->window ? GTK_WINDOW(state_->window) : nullptr; }
 
 void Window::show() { gtk_widget_show_all(state_->window); }
 
@@ -230,7 +319,5 @@ runtime::Status Window::apply_pointer(runtime::Integer shape, const runtime::Pic
   show_pointer(state);
   return 0;
 }
-
-GtkWindow* Window::handle() const { return state_->window ? GTK_WINDOW(state_->window) : nullptr; }
 
 }  // namespace platform_gtk

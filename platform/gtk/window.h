@@ -14,16 +14,16 @@ struct WindowState;
 
 class Window : public runtime::NativeWindow {
  public:
-  // Builds the window for `form`, hidden. `on_destroyed` runs once when the
-  // window is gone (closed by the user or by the display going away).
-  Window(runtime::Form& form, void (*on_destroyed)());
+  // Builds the window for `form`, hidden. Its end (closed by the user, or the
+  // display going away) ends the message loop.
+  explicit Window(runtime::Form& form);
   ~Window() override;
-
-  void show() override;
-  runtime::Status apply_pointer(runtime::Integer shape, const runtime::Picture* image) override;
 
   // The toplevel, for owning dialogs; null once the window is gone.
   GtkWindow* handle() const;
+
+  void show() override;
+  runtime::Status apply_pointer(runtime::Integer shape, const runtime::Picture* image) override;
 
  private:
   std::unique_ptr<WindowState> state_;

@@ -1,26 +1,29 @@
 // The window of a Form on Win32.
 //
-// Implemented:
-//  [X] A window class of our own: background brush of the form's colour (white), no class
-//      cursor (WM_SETCURSOR decides), the program icon from the resource section (group 1)
-//      at the big and small sizes.
-//  [X] Caption from the form (W API), client area of the form's size set with
-//      AdjustWindowRectEx, place chosen by the system (CW_USEDEFAULT). The frame can be
-//      resized: nothing moves or scales, any area beyond the elements shows the background.
-//  [X] Painting: each shown element from its stored bitmap rows, 1:1 at its place.
-//  [X] Mouse: moves and the left, right and middle buttons go to the Form in client
-//      pixels, with the button and shift values the handlers expect; the mouse is captured
-//      from a press to the release so that a release outside still arrives, and the Form
-//      is told whether the window shows the point of a release. The class takes double
-//      clicks (CS_DBLCLKS): the system's double press goes to Form::button_double_pressed.
-//  [X] Pointer: shape 0 is the arrow, shape 99 the pointer image made into a cursor once
-//      per picture, with the picture's hot spot. The arrow while the window is disabled
-//      (a message box is up), also where the pointer rests when it comes up. Outside
-//      the client area the system decides.
-//  [X] No exception crosses the window procedure: one that reaches it ends the program
-//      with status 1 and a line on the standard error.
-// Not implemented (nothing in the form uses them): keyboard, focus, other pointer shapes.
-
+// Implemented here:
+//  [x] Window: a window of our own class with the form's caption (W API) and the
+//      program icon of the resource section (group 1) at the big and small sizes,
+//      placed by the system, its client area of the form's size (AdjustWindowRectEx).
+//      A larger area shows the background; nothing moves or scales.
+//  [x] Painting: the class's background brush of the form's colour, then each shown
+//      element's stored bitmap 1:1 at its place.
+//  [x] Movement: WM_MOUSEMOVE in the client area -> Form::mouse_moved with the held
+//      buttons and shift keys. Motion outside it while the mouse is captured (from a
+//      press to its release) is no movement over the window.
+//  [x] Buttons: a press -> Form::button_pressed; the second press of a pair (the
+//      system's double click, CS_DBLCLKS) -> Form::button_double_pressed; a release
+//      -> Form::button_released, telling whether the window shows the point (in the
+//      client area, not under another window).
+//  [x] Resting pointer: when the window is shown, and when it is usable again after
+//      a message box, a pointer resting in the client area is one movement there, so
+//      that the form sets the pointer for that place.
+//  [x] Pointer: the arrow, or the form's picture made into a cursor once per
+//      picture, at the picture's hot spot; the arrow while the window is disabled
+//      under a message box. Outside the client area the system decides.
+//  [x] End: the end of the window ends the message loop.
+//  [x] Failures: an exception that escapes a callback is written to the standard
+//      error and ends the program with status 1.
+// Not here: keyboard, focus, drag and drop, scrolling (the form has none).
 #include "platform/win32/window.h"
 
 #include <windowsx.h>
@@ -29,22 +32,23 @@
 #include <exception>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "platform/win32/paint.h"
 #include "platform/win32/pointer.h"
 #include "platform/win32/wide_text.h"
-#include "runtime/form_api.h"
 #include "runtime/pointer_cache.h"
 
 namespace platform_win32 {
-
 namespace {
 
+constexpr int kExitFailure = 1;
 constexpr wchar_t kClassName[] = L"MireltaForm";
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
 constexpr DWORD kExStyle = 0;
 constexpr WORD kProgramIconId = 1;
+// Posted to the window when it is enabled again, to look at a resting pointer
+// once the message box has gone.
+constexpr UINT kPointerRests = WM_APP;
 
 namespace mouse = runtime::mouse;
 
@@ -52,64 +56,23 @@ namespace mouse = runtime::mouse;
 
 // Everything the window procedure needs, reached through GWLP_USERDATA.
 struct WindowState {
+  explicit WindowState(runtime::Form& form) : form(form) {}
+
+  runtime::Form& form;
+  HWND window = nullptr;  // null once destroyed
   HINSTANCE instance = nullptr;
-  runtime::Form* form = nullptr;
-  HWND hwnd = nullptr;
+  bool class_registered = false;
   HBRUSH background = nullptr;
   HICON big_icon = nullptr;
   HICON small_icon = nullptr;
-  bool class_registered = false;
-  // What the form asked for last; applied at every WM_SETCURSOR in the client area.
-  runtime::Integer pointer_shape = runtime::kPointerDefault;
-  const runtime::Picture* pointer_image = nullptr;
   runtime::PointerCache<HCURSOR> cursors{[](HCURSOR cursor) { DestroyCursor(cursor); }};
+  HCURSOR cursor = nullptr;  // the form's pointer; null is the arrow
   int exit_status = 0;
 };
 
 namespace {
 
-// The cursor for the current pointer shape and image. A custom shape without an
-// image shows the arrow.
-HCURSOR current_cursor(WindowState& state) {
-  if (state.pointer_shape == runtime::kPointerCustom && state.pointer_image)
-    if (HCURSOR cursor = state.cursors.pointer_for(*state.pointer_image, make_cursor))
-      return cursor;
-  return LoadCursorW(nullptr, IDC_ARROW);
-}
-
-// Whether the window shows its client area at a point of it: not outside the
-// area, not under another window.
-bool shows_point(HWND hwnd, POINT client_point) {
-  RECT client;
-  GetClientRect(hwnd, &client);
-  if (!PtInRect(&client, client_point)) return false;
-  POINT screen = client_point;
-  ClientToScreen(hwnd, &screen);
-  return WindowFromPoint(screen) == hwnd;
-}
-
-bool pointer_in_client_area(HWND hwnd) {
-  POINT point;
-  return GetCursorPos(&point) && ScreenToClient(hwnd, &point) && shows_point(hwnd, point);
-}
-
-runtime::Integer shift_state(WPARAM keys) {
-  runtime::Integer shift = 0;
-  if (keys & MK_SHIFT) shift |= mouse::kShiftKey;
-  if (keys & MK_CONTROL) shift |= mouse::kCtrlKey;
-  if (GetKeyState(VK_MENU) < 0) shift |= mouse::kAltKey;
-  return shift;
-}
-
-runtime::Integer buttons_down(WPARAM keys) {
-  runtime::Integer buttons = 0;
-  if (keys & MK_LBUTTON) buttons |= mouse::kLeftButton;
-  if (keys & MK_RBUTTON) buttons |= mouse::kRightButton;
-  if (keys & MK_MBUTTON) buttons |= mouse::kMiddleButton;
-  return buttons;
-}
-
-runtime::Integer button_of(UINT message) {
+runtime::Integer form_button(UINT message) {
   switch (message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
@@ -124,122 +87,206 @@ runtime::Integer button_of(UINT message) {
   }
 }
 
-void paint(WindowState& state) {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(state.hwnd, &ps);
-  for (const runtime::PictureElement* element : state.form->shown_elements()) {
-    const runtime::PixelRect place = element->rect();
-    const RECT area{place.left, place.top, place.left + place.width, place.top + place.height};
-    RECT overlap;
-    if (IntersectRect(&overlap, &area, &ps.rcPaint)) paint_element(dc, *element);
-  }
-  EndPaint(state.hwnd, &ps);
+runtime::Integer held_buttons(WPARAM keys) {
+  return static_cast<runtime::Integer>(((keys & MK_LBUTTON) ? mouse::kLeftButton : 0) |
+                                       ((keys & MK_RBUTTON) ? mouse::kRightButton : 0) |
+                                       ((keys & MK_MBUTTON) ? mouse::kMiddleButton : 0));
 }
 
-void mouse_moved(WindowState& state, WPARAM keys, LPARAM where) {
-  const POINT point{GET_X_LPARAM(where), GET_Y_LPARAM(where)};
-  // While the mouse is captured, moves outside the client area arrive too; they are
-  // not movements over the window.
+// Alt is no MK_ flag: it is read from the keyboard's state at the message.
+runtime::Integer shift_keys(WPARAM keys) {
+  return static_cast<runtime::Integer>(((keys & MK_SHIFT) ? mouse::kShiftKey : 0) |
+                                       ((keys & MK_CONTROL) ? mouse::kCtrlKey : 0) |
+                                       ((GetKeyState(VK_MENU) < 0) ? mouse::kAltKey : 0));
+}
+
+// The MK_ flags of a mouse message, for a movement that comes with none.
+WPARAM keys_held_now() {
+  const std::pair<int, WPARAM> keys[] = {{VK_LBUTTON, MK_LBUTTON},
+                                         {VK_RBUTTON, MK_RBUTTON},
+                                         {VK_MBUTTON, MK_MBUTTON},
+                                         {VK_SHIFT, MK_SHIFT},
+                                         {VK_CONTROL, MK_CONTROL}};
+  WPARAM held = 0;
+  for (const auto& [key, flag] : keys)
+    if (GetKeyState(key) < 0) held |= flag;
+  return held;
+}
+
+POINT point_of(LPARAM where) { return {GET_X_LPARAM(where), GET_Y_LPARAM(where)}; }
+
+bool inside_client_area(HWND window, POINT point) {
   RECT client;
-  GetClientRect(state.hwnd, &client);
-  if (!PtInRect(&client, point)) return;
-  state.form->mouse_moved(point.x, point.y, buttons_down(keys), shift_state(keys));
+  return GetClientRect(window, &client) && PtInRect(&client, point);
 }
 
-void button_pressed(WindowState& state, UINT message, LPARAM where) {
-  SetCapture(state.hwnd);
-  state.form->button_pressed(GET_X_LPARAM(where), GET_Y_LPARAM(where), button_of(message));
+// Whether the window shows its client area at a point of it: not outside the
+// area, not under another window.
+bool shows_point(HWND window, POINT point) {
+  if (!inside_client_area(window, point)) return false;
+  POINT screen = point;
+  return ClientToScreen(window, &screen) && WindowFromPoint(screen) == window;
 }
 
-// The second press of a double click comes in place of its plain press.
-void button_double_pressed(WindowState& state, UINT message, LPARAM where) {
-  SetCapture(state.hwnd);
-  state.form->button_double_pressed(GET_X_LPARAM(where), GET_Y_LPARAM(where), button_of(message));
+// Where the pointer is, in client pixels, when the window shows it there.
+bool pointer_shown_at(HWND window, POINT& point) {
+  return GetCursorPos(&point) && ScreenToClient(window, &point) && shows_point(window, point);
 }
 
-void button_released(WindowState& state, UINT message, WPARAM keys, LPARAM where) {
-  const POINT point{GET_X_LPARAM(where), GET_Y_LPARAM(where)};
-  const bool shown = shows_point(state.hwnd, point);
-  // Let go of the mouse before the click runs: its handler may open a message box.
-  if (!buttons_down(keys)) ReleaseCapture();
-  state.form->button_released(point.x, point.y, button_of(message), shown);
-}
-
-LRESULT handle(WindowState& state, UINT message, WPARAM wparam, LPARAM lparam) {
-  switch (message) {
-    case WM_PAINT:
-      paint(state);
-      return 0;
-    case WM_MOUSEMOVE:
-      mouse_moved(state, wparam, lparam);
-      return 0;
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-      button_pressed(state, message, lparam);
-      return 0;
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDBLCLK:
-      button_double_pressed(state, message, lparam);
-      return 0;
-    case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONUP:
-      button_released(state, message, wparam, lparam);
-      return 0;
-    case WM_SETCURSOR:
-      if (reinterpret_cast<HWND>(wparam) != state.hwnd) break;
-      if (LOWORD(lparam) == HTCLIENT) {
-        SetCursor(current_cursor(state));
-        return TRUE;
-      }
-      // Disabled under a message box, the window shows the arrow, not the form's pointer.
-      if (static_cast<SHORT>(LOWORD(lparam)) == HTERROR) {
-        DefWindowProcW(state.hwnd, message, wparam, lparam);  // beeps at a click
-        SetCursor(LoadCursorW(nullptr, IDC_ARROW));
-        return TRUE;
-      }
-      break;
-    case WM_ENABLE:
-      // Disabled or enabled again around a message box: a pointer resting on the
-      // window changes with it at once, not at its next movement.
-      if (pointer_in_client_area(state.hwnd))
-        SetCursor(wparam ? current_cursor(state) : LoadCursorW(nullptr, IDC_ARROW));
-      return 0;
-    case WM_DESTROY:
-      PostQuitMessage(state.exit_status);
-      return 0;
-  }
-  return DefWindowProcW(state.hwnd, message, wparam, lparam);
-}
-
-LRESULT CALLBACK window_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_NCCREATE) {
-    auto* state =
-        static_cast<WindowState*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
-    state->hwnd = hwnd;
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
-  }
-  auto* state = reinterpret_cast<WindowState*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (!state) return DefWindowProcW(hwnd, message, wparam, lparam);
-  if (message == WM_NCDESTROY) {
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-    state->hwnd = nullptr;
-    return DefWindowProcW(hwnd, message, wparam, lparam);
-  }
+// The rule for an exception that escapes a callback: the form lets none out
+// of its calls, so one that does is a bug, and the window cannot be trusted.
+// It is reported and the window closes, which ends the program with status 1.
+// The system's frames are never unwound.
+template <class Callback>
+LRESULT guarded(WindowState& state, Callback&& callback) noexcept {
   try {
-    return handle(*state, message, wparam, lparam);
+    return callback();
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "Mirelta: %s\n", failure.what());
   } catch (...) {
     std::fprintf(stderr, "Mirelta: unexpected failure\n");
   }
-  // The form promises that nothing leaves its calls; if something did anyway, the
-  // window cannot be trusted and the program ends.
-  state->exit_status = 1;
-  DestroyWindow(hwnd);
+  state.exit_status = kExitFailure;
+  if (state.window) DestroyWindow(state.window);
   return 0;
+}
+
+// What the window shows where the pointer rests on its client area: the form's
+// pointer, or the arrow while the window cannot be used (disabled under a
+// message box).
+void show_pointer(const WindowState& state) {
+  POINT point;
+  if (!state.window || !pointer_shown_at(state.window, point)) return;
+  const bool usable = IsWindowEnabled(state.window);
+  SetCursor(usable && state.cursor ? state.cursor : LoadCursorW(nullptr, IDC_ARROW));
+}
+
+// A pointer that rests in the client area while the window under it changes
+// is one movement there, as Windows reports one.
+void pointer_rests(WindowState& state) {
+  POINT point;
+  if (!state.window || !pointer_shown_at(state.window, point)) return;
+  const WPARAM keys = keys_held_now();
+  state.form.mouse_moved(point.x, point.y, held_buttons(keys), shift_keys(keys));
+}
+
+void on_paint(WindowState& state) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(state.window, &ps);
+  for (const runtime::PictureElement* element : state.form.shown_elements()) {
+    const runtime::PixelRect place = element->rect();
+    const RECT area{place.left, place.top, place.left + place.width, place.top + place.height};
+    RECT overlap;
+    if (IntersectRect(&overlap, &area, &ps.rcPaint)) paint_element(dc, *element);
+  }
+  EndPaint(state.window, &ps);
+}
+
+void on_motion(WindowState& state, WPARAM keys, LPARAM where) {
+  const POINT point = point_of(where);
+  // While the mouse is captured, moves outside the client area arrive too; they
+  // are no movement over the window.
+  if (!inside_client_area(state.window, point)) return;
+  state.form.mouse_moved(point.x, point.y, held_buttons(keys), shift_keys(keys));
+}
+
+// The system sends the second press of a pair as a double press instead of a plain one.
+void on_button_press(WindowState& state, UINT message, LPARAM where, bool second) {
+  // Captured until the release, so that a release outside still arrives.
+  SetCapture(state.window);
+  const POINT point = point_of(where);
+  if (second)
+    state.form.button_double_pressed(point.x, point.y, form_button(message));
+  else
+    state.form.button_pressed(point.x, point.y, form_button(message));
+}
+
+void on_button_release(WindowState& state, UINT message, WPARAM keys, LPARAM where) {
+  const POINT point = point_of(where);
+  // The capture reports releases anywhere, also over other windows.
+  const bool shown = shows_point(state.window, point);
+  // Let go of the mouse before the click runs: its handler may open a message box.
+  if (!held_buttons(keys)) ReleaseCapture();
+  state.form.button_released(point.x, point.y, form_button(message), shown);
+}
+
+LRESULT on_set_cursor(WindowState& state, WPARAM over, LPARAM where) {
+  if (reinterpret_cast<HWND>(over) != state.window)
+    return DefWindowProcW(state.window, WM_SETCURSOR, over, where);
+  const auto hit = static_cast<SHORT>(LOWORD(where));
+  if (hit == HTERROR) {
+    // Disabled under a message box: the system beeps at a click, and the arrow shows.
+    DefWindowProcW(state.window, WM_SETCURSOR, over, where);
+    SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+    return TRUE;
+  }
+  if (hit != HTCLIENT) return DefWindowProcW(state.window, WM_SETCURSOR, over, where);
+  SetCursor(state.cursor ? state.cursor : LoadCursorW(nullptr, IDC_ARROW));
+  return TRUE;
+}
+
+void on_enabled(WindowState& state, bool enabled) {
+  // A pointer resting on the window changes with it at once, not at its next movement.
+  show_pointer(state);
+  // Usable again, a message box going: the handler that showed it is still
+  // running, so the resting pointer is looked at once the loop is back.
+  if (enabled) PostMessageW(state.window, kPointerRests, 0, 0);
+}
+
+LRESULT handle(WindowState& state, UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_PAINT:
+      on_paint(state);
+      return 0;
+    case WM_MOUSEMOVE:
+      on_motion(state, wparam, lparam);
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      on_button_press(state, message, lparam, false);
+      return 0;
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
+      on_button_press(state, message, lparam, true);
+      return 0;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+      on_button_release(state, message, wparam, lparam);
+      return 0;
+    case WM_SETCURSOR:
+      return on_set_cursor(state, wparam, lparam);
+    case WM_ENABLE:
+      on_enabled(state, wparam != FALSE);
+      return 0;
+    case kPointerRests:
+      // Still usable: no other message box has come up meanwhile.
+      if (IsWindowEnabled(state.window)) pointer_rests(state);
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(state.exit_status);
+      return 0;
+  }
+  return DefWindowProcW(state.window, message, wparam, lparam);
+}
+
+LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* state =
+        static_cast<WindowState*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    state->window = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+  }
+  auto* state = reinterpret_cast<WindowState*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!state) return DefWindowProcW(window, message, wparam, lparam);
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    state->window = nullptr;
+    return DefWindowProcW(window, message, wparam, lparam);
+  }
+  return guarded(*state, [&] { return handle(*state, message, wparam, lparam); });
 }
 
 HICON load_program_icon(HINSTANCE instance, int size_metric) {
@@ -249,7 +296,7 @@ HICON load_program_icon(HINSTANCE instance, int size_metric) {
 }
 
 void release(WindowState& state) {
-  if (state.hwnd) DestroyWindow(state.hwnd);
+  if (state.window) DestroyWindow(state.window);
   if (state.class_registered) UnregisterClassW(kClassName, state.instance);
   if (state.big_icon) DestroyIcon(state.big_icon);
   if (state.small_icon) DestroyIcon(state.small_icon);
@@ -263,9 +310,8 @@ Window::Window(std::unique_ptr<WindowState> state) : state_(std::move(state)) {}
 Window::~Window() { release(*state_); }
 
 std::unique_ptr<Window> Window::create(HINSTANCE instance, runtime::Form& form) {
-  auto state = std::make_unique<WindowState>();
+  auto state = std::make_unique<WindowState>(form);
   state->instance = instance;
-  state->form = &form;
   const runtime::Colour colour = form.description().background;
   state->background = CreateSolidBrush(RGB(colour.red, colour.green, colour.blue));
   state->big_icon = load_program_icon(instance, SM_CXICON);
@@ -281,7 +327,7 @@ std::unique_ptr<Window> Window::create(HINSTANCE instance, runtime::Form& form) 
   window_class.hInstance = instance;
   window_class.hIcon = s.big_icon;
   window_class.hIconSm = s.small_icon;
-  window_class.hCursor = nullptr;
+  window_class.hCursor = nullptr;  // WM_SETCURSOR decides
   window_class.hbrBackground = s.background;
   window_class.lpszClassName = kClassName;
   if (!s.background || !RegisterClassExW(&window_class)) return nullptr;
@@ -293,23 +339,32 @@ std::unique_ptr<Window> Window::create(HINSTANCE instance, runtime::Form& form) 
   CreateWindowExW(kExStyle, kClassName, caption.c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                   frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance,
                   &s);
-  if (!s.hwnd) return nullptr;
+  if (!s.window) return nullptr;
   return window;
 }
 
-HWND Window::handle() const { return state_->hwnd; }
+HWND Window::handle() const { return state_->window; }
 
 void Window::show() {
-  ShowWindow(state_->hwnd, SW_SHOWDEFAULT);
-  UpdateWindow(state_->hwnd);
+  WindowState& state = *state_;
+  ShowWindow(state.window, SW_SHOWDEFAULT);
+  UpdateWindow(state.window);
+  guarded(state, [&] {
+    pointer_rests(state);
+    return LRESULT{0};
+  });
 }
 
 runtime::Status Window::apply_pointer(runtime::Integer shape, const runtime::Picture* image) {
-  if (image && !state_->cursors.pointer_for(*image, make_cursor))
-    return runtime::status::kInvalidPicture;
-  state_->pointer_shape = shape;
-  state_->pointer_image = image;
-  if (state_->hwnd && pointer_in_client_area(state_->hwnd)) SetCursor(current_cursor(*state_));
+  WindowState& state = *state_;
+  HCURSOR made = nullptr;
+  if (image) {
+    made = state.cursors.pointer_for(*image, make_cursor);
+    if (!made) return runtime::status::kInvalidPicture;
+  }
+  state.cursor = shape == runtime::kPointerCustom ? made : nullptr;
+  // Shown at once where the pointer rests, not at its next movement.
+  show_pointer(state);
   return 0;
 }
 

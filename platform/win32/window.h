@@ -19,10 +19,11 @@ class Window : public runtime::NativeWindow {
   static std::unique_ptr<Window> create(HINSTANCE instance, runtime::Form& form);
   ~Window() override;
 
+  // The window, for owning message boxes; null once it is gone.
+  HWND handle() const;
+
   void show() override;
   runtime::Status apply_pointer(runtime::Integer shape, const runtime::Picture* image) override;
-
-  HWND handle() const;
 
  private:
   explicit Window(std::unique_ptr<WindowState> state);

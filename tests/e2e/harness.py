@@ -37,6 +37,10 @@ from PIL import Image
 
 DEADLINE = 10.0  # seconds for anything that the tests wait to see
 POLL = 0.02
+# Seconds that something must go on holding to show that nothing changes it:
+# what a test cannot wait for (a pointer that must not change, say) would
+# have changed within milliseconds.
+HOLD = 1.0
 # Two presses of a button this close in time and place may make a double
 # click: GTK's time and distance, which the session sets (see
 # _private_environment). Wine's defaults fall inside them: 500 ms, and less
@@ -71,6 +75,15 @@ def wait_for(probe, what, timeout=DEADLINE):
             return value
         if time.monotonic() > end:
             raise AssertionError(f"gave up after {timeout:g} s waiting for {what}")
+        time.sleep(POLL)
+
+
+def holds(probe, what, duration=HOLD):
+    """Polls `probe` for `duration` seconds; fails as soon as it gives a false value."""
+    end = time.monotonic() + duration
+    while time.monotonic() < end:
+        if not probe():
+            raise AssertionError(f"{what} stopped holding")
         time.sleep(POLL)
 
 

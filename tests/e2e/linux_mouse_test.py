@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""The Linux program and the mouse (see mouse_scenarios.py): double clicks,
-releases off the window, the pointer under the failure message. A fresh
-program for each."""
+"""The Linux program and the mouse (see mouse_scenarios.py): quick clicks,
+releases off the window, the pointer under the failure message and where it
+rests. A fresh program for each."""
 
 import os
 import unittest
@@ -13,16 +13,27 @@ PROGRAM = os.environ.get("MIRELTA_LINUX")
 
 
 class MouseTest(scenarios.DoubleClicks, scenarios.ReleasesOffTheWindow,
-                scenarios.PointerUnderTheMessage, unittest.TestCase):
+                scenarios.PointerUnderTheMessage, scenarios.RestingPointer, unittest.TestCase):
     browser_timeout = harness.DEADLINE
+    # With no window manager nothing moves a new window: GTK shows it at the
+    # screen's top-left corner, its client area right there (no frame).
+    client_place = (0, 0)
 
-    def start(self, browser):
+    def start(self, browser, rest=None):
         # The session's desktop has no browser unless the test registers one.
         session = harness.Session("mouse")
         self.addCleanup(session.close)
         recorder = session.register_browser() if browser else None
+        if rest:
+            place = (self.client_place[0] + rest[0], self.client_place[1] + rest[1])
+            session.xdotool("mousemove", *place)
+            harness.wait_for(lambda: session.pointer() == place, f"the pointer at {place}")
         _, window = session.start_with_window([PROGRAM])
         return session, window, recorder
+
+    def start_another(self, session):
+        _, window = session.start_with_window([PROGRAM], what="the second program's window")
+        return window
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The pointer over the Linux program's window, read back from the X server:
 the hand of hand.ico (20 x 20, hot spot at the fingertip) over the five links,
-the screen's own pointer everywhere else and before the first movement."""
+the screen's own pointer everywhere else. Where the pointer rests as the window
+appears: mouse_scenarios.py."""
 
 import os
 import unittest
@@ -12,7 +13,6 @@ import showcase_layout as layout
 PROGRAM = os.environ.get("MIRELTA_LINUX")
 FEATURES = next(element for element in layout.ELEMENTS if element.index == 1)
 SECOND_READ_MORE = next(element for element in layout.ELEMENTS if element.index == 3)
-BANNER = next(element for element in layout.ELEMENTS if element.index == 5)
 # With no window manager nothing moves a new window: GTK shows it at the
 # screen's top-left corner, its client area right there (no frame).
 WINDOW_PLACE = (0, 0)
@@ -36,14 +36,11 @@ class PointerTest(unittest.TestCase):
     def setUp(self):
         self.session = harness.Session("pointer")
         self.addCleanup(self.session.close)
-        # The pointer rests where a link of the window will be, before the window
-        # exists; nothing moves it until a test does.
-        self.rest = (WINDOW_PLACE[0] + layout.centre(BANNER)[0],
-                     WINDOW_PLACE[1] + layout.centre(BANNER)[1])
-        self.session.xdotool("mousemove", *self.rest)
-        harness.wait_for(lambda: self.session.pointer() == self.rest,
-                         f"the pointer at {self.rest}")
-        # The screen's own pointer: what a window shows that has set none.
+        # The pointer rests off the window-to-be, on the screen's own pointer:
+        # what a window shows that has set none.
+        rest = (WINDOW_PLACE[0] + layout.CLIENT_SIZE[0] + 100, WINDOW_PLACE[1] + 100)
+        self.session.xdotool("mousemove", *rest)
+        harness.wait_for(lambda: self.session.pointer() == rest, f"the pointer at {rest}")
         self.default = shape(self.session.cursor())
         self.program, self.window = self.session.start_with_window([PROGRAM])
         self.hand = hand_cursor()
@@ -62,19 +59,6 @@ class PointerTest(unittest.TestCase):
             lambda: (lambda c: c if c == expected else None)(shape(self.session.cursor())),
             f"the {what} pointer at ({x}, {y})", timeout=5)
         self.assertEqual(cursor, expected)
-
-    def test_a_pointer_resting_on_a_link_when_the_window_appears_stays_the_default(self):
-        self.assertEqual(layout.link_under(self.window, self.rest), BANNER,
-                         f"the window at ({self.window['x']}, {self.window['y']}) is not "
-                         f"where the pointer rests on its banner")
-        expected = layout.expected_client_area()
-        harness.wait_for(
-            lambda: not layout.describe_differences(self.session.capture(self.window), expected),
-            "the window painted")
-        # No movement has happened: no handler ran and no pointer is stored, so
-        # the window shows the screen's own.
-        self.assertEqual(self.session.pointer(), self.rest)
-        self.assertEqual(self.name(shape(self.session.cursor())), "the default pointer")
 
     def test_hand_over_links_and_the_default_pointer_elsewhere(self):
         elsewhere = [(f"img {element.index}", *layout.centre(element))

@@ -1,14 +1,20 @@
 #!/usr/bin/python3
 """What both programs do with the mouse beyond single clicks, written once:
-a double click opens one page, a release off the window completes no click,
-and the pointer over the window is the default one while the failure message
-is up.
+quick clicks pair into double clicks, each pair opening one page; a release
+off the window completes no click; the pointer over the window is the default
+one while the failure message is up; and a pointer that rests while the
+window under it appears or becomes usable again shows what a movement there
+would show.
 
 The scenarios are mixins for a unittest.TestCase that starts the program in
-a fresh session: start(browser) returns (session, window, recorder). With
-`browser` true the recorder has the URLs that the program opens; with it
-false there is no browser at all, and the recorder is None. browser_timeout
-is how long an opened URL may take to reach the recorder.
+a fresh session: start(browser, rest=None) returns (session, window,
+recorder). With `browser` true the recorder has the URLs that the program
+opens; with it false there is no browser at all, and the recorder is None.
+With `rest`, a client point, the pointer rests there before the window
+appears; client_place is where the client area appears on the screen.
+start_another(session) starts a second program in the session and returns
+its window. browser_timeout is how long an opened URL may take to reach the
+recorder.
 """
 
 import harness
@@ -27,6 +33,19 @@ def covers(box, window, x, y):
     """Whether `box` lies over the client point (x, y) of `window`."""
     sx, sy = window["x"] + x, window["y"] + y
     return box["x"] <= sx < box["x"] + box["width"] and box["y"] <= sy < box["y"] + box["height"]
+
+
+def close_by_keyboard(session, box):
+    """Closes a message box with its OK button's key: with no window manager,
+    the box has the keyboard only once it is given it."""
+    session.xdotool("windowfocus", "--sync", box["id"])
+    session.key("Return")
+    harness.wait_for(lambda: all(w["id"] != box["id"] for w in session.windows()),
+                     "the message box to close")
+
+
+def wait_cursor(session, match, what):
+    return harness.wait_for(lambda: (lambda c: c if match(c) else None)(session.cursor()), what)
 
 
 def looks_like_the_hand(cursor):
@@ -50,6 +69,9 @@ class DoubleClicks:
             ("a double click", lambda: session.click(window, *logo, times=2), [LOGO.url]),
             # The third press is a plain one again: it starts a click.
             ("a triple click", lambda: session.click(window, *logo, times=3), [LOGO.url] * 2),
+            # Paired as Windows pairs them: the 1st and 2nd, the 3rd and 4th...
+            ("four quick clicks", lambda: session.click(window, *logo, times=4), [LOGO.url] * 2),
+            ("six quick clicks", lambda: session.click(window, *logo, times=6), [LOGO.url] * 3),
             # The harness waits out the double-click time between the two.
             ("two clicks, the second after the double-click time",
              lambda: [session.click(window, *logo) for _ in range(2)], [LOGO.url] * 2),
@@ -110,6 +132,39 @@ class ReleasesOffTheWindow:
                 self.assertEqual(received[before:], expected + [LOGO.url])
 
 
+    def test_a_release_over_another_window_completes_no_click(self):
+        session, window, browser = self.start(browser=True)
+        logo = layout.centre(LOGO)
+        before = len(browser.received())
+        session.press(window, *logo)
+        # A second program appears at the same place, over the logo, while the
+        # button is held; the button's release goes to the first one all the same.
+        other = self.start_another(session)
+        self.assertTrue(covers(other, window, *logo), "the second window is not over the logo")
+        session.release(window, *logo)
+        session.close_window(other)
+        harness.wait_for(lambda: all(w["id"] != other["id"] for w in session.windows()),
+                         "the second window to close")
+        # Only the next click, a link clicked in sight, opens a page.
+        session.click(window, *layout.centre(BANNER))
+        received = browser.wait_count(before + 1, self.browser_timeout)
+        self.assertEqual(received[before:], [BANNER.url])
+
+    def test_a_drag_out_of_the_window_keeps_the_pointer(self):
+        session, window, browser = self.start(browser=True)
+        session.move(window, *layout.centre(LOGO))
+        wait_cursor(session, looks_like_the_hand, "the hand over the logo")
+        session.press(window, *layout.centre(LOGO))
+        # Right of the window, level with the logo: the background, were the
+        # window that wide. Motion there is none over the window, so nothing
+        # sets the arrow.
+        outside = (layout.CLIENT_SIZE[0] + 100, layout.centre(LOGO)[1])
+        session.move(window, *outside)
+        harness.holds(lambda: looks_like_the_hand(session.cursor()),
+                      "the hand while the button is held outside the window")
+        session.release(window, *outside)
+
+
 class PointerUnderTheMessage:
     def test_the_default_pointer_over_the_window_while_the_message_shows(self):
         session, window, _ = self.start(browser=False)
@@ -150,3 +205,83 @@ class PointerUnderTheMessage:
             wait_cursor(*layout.centre(element), lambda c: c == expected,
                         f"the {'hand' if expected == hand else 'arrow'} over img {element.index}")
         wait_cursor(*background, lambda c: c == arrow, "the arrow over the background")
+
+
+class RestingPointer:
+    """Windows reports a movement when the window under a resting pointer
+    appears, or becomes usable again after a message box: the pointer then
+    shows what the program sets for that place, without a real movement."""
+
+    def arrow_of(self, session, window):
+        """The arrow, as the program shows it over the background."""
+        session.move(window, *layout.BACKGROUND_POINTS[0][1:])
+        return wait_cursor(session, lambda c: not looks_like_the_hand(c), "the arrow")
+
+    def test_the_window_appears_under_a_resting_pointer(self):
+        feature_panel = layout.NOT_LINKS[0]
+        for element, hand in [(BANNER, True), (feature_panel, False)]:
+            with self.subTest(f"img {element.index}"):
+                rest = layout.centre(element)
+                session, window, _ = self.start(browser=False, rest=rest)
+                self.assertEqual((window["x"], window["y"]), self.client_place,
+                                 "the window is not where the pointer rests")
+                expected = layout.expected_client_area()
+                harness.wait_for(lambda: not layout.describe_differences(
+                    session.capture(window), expected), "the window painted")
+                if hand:
+                    wait_cursor(session, looks_like_the_hand, "the hand, with no movement")
+                else:
+                    harness.holds(lambda: not looks_like_the_hand(session.cursor()),
+                                  "no hand over a picture that is no link")
+                resting = session.cursor()
+                self.assertEqual(session.pointer(), (window["x"] + rest[0], window["y"] + rest[1]))
+                if not hand:
+                    self.assertEqual(resting, self.arrow_of(session, window))
+
+    def test_a_message_closed_from_the_keyboard_beside_the_pointer(self):
+        session, window, _ = self.start(browser=False)
+        arrow = self.arrow_of(session, window)
+        session.click(window, *layout.centre(LOGO))
+        box, = harness.wait_for(lambda: message_boxes(session, window), "the failure message")
+        # Beside the box, over the background: the pointer rests there as the box
+        # goes, after the hand was last set over the logo.
+        background = next((x, y) for _, x, y in layout.BACKGROUND_POINTS
+                          if not covers(box, window, x, y))
+        session.move(window, *background)
+        wait_cursor(session, lambda c: c == arrow, "the arrow while the message shows")
+        close_by_keyboard(session, box)
+        harness.holds(lambda: session.cursor() == arrow, "the arrow over the background")
+
+    def test_a_message_closed_while_the_pointer_rests_on_it(self):
+        session, window, _ = self.start(browser=False)
+        arrow = self.arrow_of(session, window)
+        session.click(window, *layout.centre(LOGO))
+        box, = harness.wait_for(lambda: message_boxes(session, window), "the failure message")
+        # Every element that the box lies over, at a point well inside both.
+        inset = 8
+        left, top = box["x"] - window["x"] + inset, box["y"] - window["y"] + inset
+        right = box["x"] - window["x"] + box["width"] - inset
+        bottom = box["y"] - window["y"] + box["height"] - inset
+        under = []
+        for element in layout.ELEMENTS:
+            x0, y0 = max(left, element.left), max(top, element.top)
+            x1 = min(right, element.left + element.width)
+            y1 = min(bottom, element.top + element.height)
+            if x0 < x1 and y0 < y1:
+                under.append((element, ((x0 + x1) // 2, (y0 + y1) // 2)))
+        self.assertTrue(under, "the message box lies over no picture")
+        for element, point in under:
+            with self.subTest(f"img {element.index}"):
+                if not box:
+                    session.click(window, *layout.centre(LOGO))
+                    box, = harness.wait_for(lambda: message_boxes(session, window),
+                                            "the failure message again")
+                session.move(window, *point)
+                self.assertTrue(covers(box, window, *point))
+                close_by_keyboard(session, box)
+                box = None
+                if element.url:
+                    wait_cursor(session, looks_like_the_hand, "the hand, with no movement")
+                else:
+                    harness.holds(lambda: session.cursor() == arrow,
+                                  "the arrow over a picture that is no link")

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The Windows program's pointer under Wine, read from the X server (XFixes):
-the hand of the hand icon over the five links, the arrow everywhere else, and
-the hand for a pointer that rests on a link when the window appears."""
+the hand of the hand icon over the five links and the arrow everywhere else.
+Where the pointer rests as the window appears: mouse_scenarios.py."""
 
 import functools
 import unittest
@@ -9,13 +9,6 @@ import unittest
 import harness
 import showcase_layout as layout
 import wine_harness
-
-BANNER = next(element for element in layout.ELEMENTS if element.index == 5)
-# Wine puts a window of the system's default place at the screen's top-left
-# corner and, with no window manager, draws its frame and caption itself: the
-# client area starts a few pixels right and some twenty down. The banner is
-# large enough to lie under the pointer for any such frame.
-CLIENT_PLACE = (4, 23)
 
 
 @functools.cache
@@ -34,28 +27,6 @@ def corners(element):
     """An element's first and last pixel and its centre, in client pixels."""
     return [(element.left, element.top), layout.centre(element),
             (element.left + element.width - 1, element.top + element.height - 1)]
-
-
-class StartTest(wine_harness.ProgramTestCase):
-    """A window that appears under a resting pointer gets a movement from the
-    system, as on Windows: Wine turns the X server's EnterNotify into one."""
-
-    session_name = "wine-pointer-start"
-
-    @classmethod
-    def prepare(cls):
-        cls.rest = (CLIENT_PLACE[0] + layout.centre(BANNER)[0],
-                    CLIENT_PLACE[1] + layout.centre(BANNER)[1])
-        cls.session.xdotool("mousemove", *cls.rest)
-        harness.wait_for(lambda: cls.session.pointer() == cls.rest, f"the pointer at {cls.rest}")
-        super().prepare()
-
-    def test_a_pointer_resting_on_a_link_when_the_window_appears_gets_the_hand(self):
-        self.assertEqual(layout.link_under(self.window, self.rest), BANNER,
-                         f"the window at ({self.window['x']}, {self.window['y']}) is not "
-                         f"where the pointer rests on its banner")
-        harness.wait_for(lambda: is_hand(self.session.cursor()), "the hand, with no move")
-        self.assertEqual(self.session.pointer(), self.rest)
 
 
 class PointerTest(wine_harness.ProgramTestCase):
