@@ -87,18 +87,37 @@ class PointerTest(unittest.TestCase):
         self.assertLess(FEATURES.top, SECOND_READ_MORE.top - 1)
 
     def test_leaving_the_window_keeps_the_hand(self):
-        self.move_and_expect(*layout.centre(layout.LINKS[0]), self.hand, "hand")
-        outside = (self.window["x"] + 100, self.window["y"] + 900)
-        self.session.xdotool("mousemove", *outside)
-        harness.wait_for(lambda: shape(self.session.cursor()) == self.default,
-                         "the screen's cursor outside the window")
-        # Bring the window's background under the resting pointer: no movement
-        # happens inside the window, so it shows the pointer it kept.
-        _, x, y = layout.BACKGROUND_POINTS[0]
-        self.session.xdotool("windowmove", self.window["id"], outside[0] - x, outside[1] - y)
-        harness.wait_for(lambda: shape(self.session.cursor()) == self.hand,
-                         "the kept hand over the background")
+        logo = layout.centre(layout.LINKS[0])
+        outside = (self.window["x"] + layout.CLIENT_SIZE[0] + 100, self.window["y"] + logo[1])
 
+        def drag_out():
+            self.session.press(self.window, *logo)
+            # Motion outside the window while the button is held is no movement
+            # over it, though the window sees it: nothing sets the default pointer.
+            self.session.xdotool("mousemove", *outside)
+            harness.wait_for(lambda: self.session.pointer() == outside, "the pointer outside")
+            self.session.xdotool("mouseup", 1)
+
+        cases = [("moved out", lambda: self.session.xdotool("mousemove", *outside)),
+                 ("dragged out", drag_out)]
+        _, x, y = layout.BACKGROUND_POINTS[0]
+        for name, leave in cases:
+            with self.subTest(name):
+                self.session.xdotool("windowmove", self.window["id"], *WINDOW_PLACE)
+                harness.wait_for(lambda: any((w["id"], w["x"], w["y"]) == (self.window["id"],
+                                                                            *WINDOW_PLACE)
+                                             for w in self.session.windows()),
+                                 "the window back in its place")
+                self.move_and_expect(*logo, self.hand, "hand")
+                leave()
+                harness.wait_for(lambda: shape(self.session.cursor()) == self.default,
+                                 "the screen's cursor outside the window")
+                # Bring the window's background under the resting pointer: no
+                # movement happens inside the window, so it shows the pointer it kept.
+                self.session.xdotool("windowmove", self.window["id"], outside[0] - x,
+                                     outside[1] - y)
+                harness.wait_for(lambda: shape(self.session.cursor()) == self.hand,
+                                 "the kept hand over the background")
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

@@ -150,20 +150,6 @@ class ReleasesOffTheWindow:
         received = browser.wait_count(before + 1, self.browser_timeout)
         self.assertEqual(received[before:], [BANNER.url])
 
-    def test_a_drag_out_of_the_window_keeps_the_pointer(self):
-        session, window, browser = self.start(browser=True)
-        session.move(window, *layout.centre(LOGO))
-        wait_cursor(session, looks_like_the_hand, "the hand over the logo")
-        session.press(window, *layout.centre(LOGO))
-        # Right of the window, level with the logo: the background, were the
-        # window that wide. Motion there is none over the window, so nothing
-        # sets the arrow.
-        outside = (layout.CLIENT_SIZE[0] + 100, layout.centre(LOGO)[1])
-        session.move(window, *outside)
-        harness.holds(lambda: looks_like_the_hand(session.cursor()),
-                      "the hand while the button is held outside the window")
-        session.release(window, *outside)
-
 
 class PointerUnderTheMessage:
     def test_the_default_pointer_over_the_window_while_the_message_shows(self):
