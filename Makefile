@@ -28,6 +28,9 @@ test: build build-sanitize
 	ctest --preset sanitize
 	ctest --preset linux
 
+unit-test: build-linux
+	ctest --preset linux -L unit
+
 assets: deps
 	/usr/bin/python3 assets/generate.py
 
