@@ -28,6 +28,9 @@ test: build build-sanitize
 	ctest --preset sanitize
 	ctest --preset linux
 
+unit-test: build-linux
+	ctest --preset linux -L unit
+
 assets: deps
 	/usr/bin/python3 assets/generate.py
 
@@ -35,8 +38,11 @@ bench: build
 	cmake --build --preset linux --target benchmarks
 	sh bench/run.sh
 
+# Every .c, .cpp and .h file of the source folders: what the clang_format test
+# checks (tests/CMakeLists.txt).
+SOURCE_FOLDERS = assets bench platform runtime showcase tests
 format:
-	clang-format -i $$(git ls-files '*.cpp' '*.h')
+	clang-format -i $$(find $(SOURCE_FOLDERS) -name '*.c' -o -name '*.cpp' -o -name '*.h')
 
 clean:
 	rm -rf build

@@ -13,7 +13,9 @@ namespace runtime {
 struct Image {
   int width = 0;
   int height = 0;
-  int bits_per_pixel = 0;             // as stored: 24 for a bitmap, 8 or 32 for an icon image
+  // As stored: 24 for a bitmap, 8 or 32 for an icon image. The program draws only the pixels;
+  // reading this is for tests and debuggers.
+  int bits_per_pixel = 0;
   std::vector<std::uint32_t> pixels;  // width × height, 0xAARRGGBB premultiplied
 
   // One pixel: what the tests look at.

@@ -6,13 +6,13 @@ set -eu
 packages="
   build-essential cmake ninja-build pkg-config clang-format
   libgtk-3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libx11-dev libxfixes-dev libxtst-dev
+  libx11-dev libxfixes-dev
   xvfb xdotool xauth x11-utils
   g++-mingw-w64-i686 mingw-w64-i686-dev binutils-mingw-w64-i686
   wine wine32:i386 libxcursor1:i386
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
   python3 python3-pil
-  desktop-file-utils valgrind libclang-rt-14-dev clang
+  desktop-file-utils
 "
 
 

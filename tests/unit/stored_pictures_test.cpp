@@ -318,6 +318,23 @@ TEST_F(HandIcon, FingertipTouchesTheTopEdgeAndTheWristBandTheBottom) {
     }
 }
 
+// A pointer made from the hand clicks at assets::kHandFingertipX/Y, typed in by hand: it must
+// be the top of the fingertip, the middle of the tip's top edge (with an even width, the left of
+// the two middle pixels).
+TEST_F(HandIcon, HotSpotIsTheMiddleOfTheFingertipsTopEdge) {
+  const int x = assets::kHandFingertipX, y = assets::kHandFingertipY;
+  ASSERT_TRUE(x >= 0 && x < kSize && y >= 0 && y < kSize) << "hot spot " << x << "," << y;
+  ASSERT_TRUE(opaque(x, y)) << "hot spot " << x << "," << y;
+  for (int above = 0; above < y; ++above)
+    for (int column = 0; column < kSize; ++column)
+      EXPECT_FALSE(opaque(column, above)) << "at " << column << "," << above << ", above the tip";
+  int left = x, right = x;
+  while (left > 0 && opaque(left - 1, y)) --left;
+  while (right < kSize - 1 && opaque(right + 1, y)) ++right;
+  EXPECT_EQ(x, (left + right) / 2)
+      << "the tip's top edge spans columns " << left << " to " << right;
+}
+
 // ---------------------------------------------------------------------------------------
 // Backgrounds
 
