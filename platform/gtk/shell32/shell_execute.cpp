@@ -70,7 +70,8 @@ std::intptr_t open_file(GFile* file) {
 }
 
 // A relative path is taken from `directory` when one is given, else from the
-// current directory. Both arrive in the locale's code set.
+// current directory. The path arrives in UTF-8, the directory still in the
+// locale's code set.
 GFile* file_for_path(const char* utf8_path, const char* directory) {
   gchar* path = g_filename_from_utf8(utf8_path, -1, nullptr, nullptr, nullptr);
   if (!path) return nullptr;
@@ -91,7 +92,7 @@ GFile* file_for_path(const char* utf8_path, const char* directory) {
   return file;
 }
 
-std::intptr_t open(const char* utf8_target, const char* directory) {
+std::intptr_t open_target(const char* utf8_target, const char* directory) {
   if (*utf8_target == '\0') return kFileNotFound;
   const char* scheme = g_uri_peek_scheme(utf8_target);  // lowercase, or null for a path
   if (scheme && g_strcmp0(scheme, "file") != 0) return open_uri(utf8_target, scheme);
@@ -109,7 +110,7 @@ std::intptr_t open_before_deadline(const char* utf8_target, const char* director
   try {
     auto opening = [target = std::string(utf8_target),
                     base = std::string(directory ? directory : "")] {
-      return open(target.c_str(), base.c_str());
+      return open_target(target.c_str(), base.c_str());
     };
     return shell32::run_with_deadline(std::move(opening), kOpenDeadline).value_or(kTimedOut);
   } catch (const std::bad_alloc&) {
