@@ -10,6 +10,7 @@ import shutil
 import signal
 import socket
 import threading
+import time
 import unittest
 from pathlib import Path
 
@@ -19,7 +20,13 @@ import showcase_layout as layout
 PROGRAM = os.environ.get("MIRELTA_LINUX")
 SHELL_LIBRARY = os.environ.get("MIRELTA_SHELL_LIBRARY")
 HAND_SIZE = (20, 20)
-SHELL_BOUND = 5.0  # seconds that opening a page may hold the window at most
+# Opening a page gives up on a desktop that does not answer after this many
+# seconds...
+OPEN_DEADLINE = 3.0
+# ...and the failure message shows within this many seconds of the click,
+# which a deadline of 4 s cannot meet.
+GIVE_UP_BOUND = OPEN_DEADLINE + 0.9
+GIVE_UPS = 4  # clicks on a link while the session bus never answers
 LOGO, FIRST_READ_MORE = layout.LINKS[0], layout.LINKS[1]
 TOOLKIT_COMPLAINTS = ("-CRITICAL", "-WARNING", "ERROR")
 
@@ -105,21 +112,58 @@ class FaultsTest(unittest.TestCase):
                 self.assertEqual(self.dialogs(), [])
                 self.assertIsNone(self.program.poll())
 
-    def test_a_session_bus_that_never_answers_holds_the_window_only_briefly(self):
+    def start_with_silent_bus(self):
         self.open_session()
         self.session.register_browser()  # GIO asks the bus before it starts one
         bus = SilentBus(self.session.root / "silent-bus")
         self.addCleanup(bus.close)
         self.program, self.window = self.session.start_with_window(
             [PROGRAM], env={"DBUS_SESSION_BUS_ADDRESS": bus.address})
+        return bus
 
-        dialog = self.open_failure_message(timeout=SHELL_BOUND)
-        self.assertTrue(bus.connections, "the program never went to the bus")
+    def timed_failure_message(self):
+        """Clicks a link and waits for the failure message: (the message,
+        seconds from just before the click until it showed)."""
+        self.session.move(self.window, *layout.centre(LOGO))
+        clicked = time.monotonic()
+        dialog = self.open_failure_message()
+        return dialog, time.monotonic() - clicked
+
+    def dismiss(self, dialog):
         self.session.move(dialog, dialog["width"] // 2, dialog["height"] // 2)
         self.session.key("Return")
         harness.wait_for(lambda: not self.dialogs(), "the message to close")
+
+    def thread_count(self):
+        status = Path(f"/proc/{self.program.pid}/status").read_text()
+        return int(next(line.split()[1] for line in status.splitlines()
+                        if line.startswith("Threads:")))
+
+    def test_a_session_bus_that_never_answers_holds_the_window_only_briefly(self):
+        bus = self.start_with_silent_bus()
+
+        dialog, seconds = self.timed_failure_message()
+        self.assertLess(seconds, GIVE_UP_BOUND)
+        self.assertTrue(bus.connections, "the program never went to the bus")
+        self.dismiss(dialog)
         self.wait_hand_over_a_link()
         # The opening that gave up still waits on the bus; it holds up no exit.
+        self.session.close_window(self.window)
+        self.assertEqual(self.wait_end(), 0, self.stderr())
+
+    def test_clicks_while_an_opening_waits_on_the_bus_start_no_more_threads(self):
+        self.start_with_silent_bus()
+
+        threads, waits = [], []
+        for _ in range(GIVE_UPS):
+            dialog, seconds = self.timed_failure_message()
+            threads.append(self.thread_count())
+            waits.append(seconds)
+            self.dismiss(dialog)
+        # The first opening still waits on the bus; the later clicks give up
+        # at once, with no thread of their own.
+        self.assertEqual(threads, threads[:1] * GIVE_UPS)
+        self.assertLess(max(waits[1:]), OPEN_DEADLINE, waits)
         self.session.close_window(self.window)
         self.assertEqual(self.wait_end(), 0, self.stderr())
 

@@ -12,7 +12,7 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/gtk/shell32/run_with_deadline.h"
+#include "platform/gtk/shell32/deadline_worker.h"
 
 namespace {
 
@@ -104,15 +104,20 @@ std::intptr_t open_target(const char* utf8_target, const char* directory) {
   return result;
 }
 
-// Opens on a thread of its own with copies of the text, which outlive a call
-// that gives up on it.
+// Opens on the library's one worker thread with copies of the text, which
+// outlive a call that gives up on it. GLib serialises the session bus
+// connection, so while an opening that was given up still waits, another
+// could not get through either: the call times out at once instead, and once
+// that opening ends the next call tries again. The Windows program's own
+// shell call gives the same result (SE_ERR_DDETIMEOUT) when it times out.
 std::intptr_t open_before_deadline(const char* utf8_target, const char* directory) {
   try {
+    static shell32::DeadlineWorker worker;
     auto opening = [target = std::string(utf8_target),
                     base = std::string(directory ? directory : "")] {
       return open_target(target.c_str(), base.c_str());
     };
-    return shell32::run_with_deadline(std::move(opening), kOpenDeadline).value_or(kTimedOut);
+    return worker.run(std::move(opening), kOpenDeadline).value_or(kTimedOut);
   } catch (const std::bad_alloc&) {
     return kOutOfMemory;
   } catch (const std::system_error&) {  // no thread to be had
