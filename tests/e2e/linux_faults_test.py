@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """What the desktop can do to the Linux program: close its window while the
 failure message shows, take the X server away, give it a default browser
-that fails or never returns, a session bus that never answers or a damaged
-shell library. The program ends cleanly or goes on working; it never hangs
-and never crashes."""
+that fails or never returns, a session bus that never answers, or a damaged
+shell library or a FIFO in its place. The program ends cleanly or goes on
+working; it never hangs and never crashes."""
 
 import os
 import shutil
@@ -167,19 +167,26 @@ class FaultsTest(unittest.TestCase):
         self.session.close_window(self.window)
         self.assertEqual(self.wait_end(), 0, self.stderr())
 
-    def test_a_damaged_shell_library_gives_the_failure_message(self):
-        self.open_session()
-        browser = self.session.register_browser()  # a sound library would open it
-        folder = self.session.root / "damaged"
-        folder.mkdir()
-        shutil.copy2(PROGRAM, folder / "mirelta")
-        # Cut well inside its loadable segments, as an interrupted copy leaves it.
-        (folder / "libshell32.so").write_bytes(Path(SHELL_LIBRARY).read_bytes()[:8000])
-        self.program, self.window = self.session.start_with_window([folder / "mirelta"])
+    def test_a_damaged_shell_library_or_a_fifo_in_its_place_gives_the_failure_message(self):
+        def cut_short(path):
+            # Cut well inside its loadable segments, as an interrupted copy leaves it.
+            path.write_bytes(Path(SHELL_LIBRARY).read_bytes()[:8000])
 
-        self.open_failure_message()
-        self.assertIsNone(self.program.poll(), self.stderr())
-        self.assertEqual(browser.received(), [])
+        for library, make in (("cut short", cut_short), ("a FIFO", os.mkfifo)):
+            with self.subTest(library=library):
+                self.open_session()
+                browser = self.session.register_browser()  # a sound library would open it
+                folder = self.session.root / "damaged"
+                folder.mkdir()
+                shutil.copy2(PROGRAM, folder / "mirelta")
+                make(folder / "libshell32.so")
+                self.program, self.window = self.session.start_with_window([folder / "mirelta"])
+
+                self.open_failure_message()
+                self.assertIsNone(self.program.poll(), self.stderr())
+                self.assertEqual(browser.received(), [])
+                self.session.close_window(self.window)
+                self.assertEqual(self.wait_end(), 0, self.stderr())
 
 
 class SilentBus:
