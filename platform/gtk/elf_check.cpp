@@ -1,5 +1,6 @@
 #include "platform/gtk/elf_check.h"
 
+#include <fcntl.h>
 #include <link.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,6 +58,16 @@ bool is_complete_shared_object(int fd) noexcept {
       return false;
   }
   return true;
+}
+
+bool is_complete_shared_object_file(const char* path) noexcept {
+  // Opening a FIFO for reading would wait for a writer, and a device may wait
+  // too; the descriptor's own check then refuses all but a regular file.
+  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool complete = is_complete_shared_object(fd);
+  close(fd);
+  return complete;
 }
 
 }  // namespace platform_gtk

@@ -11,4 +11,8 @@ namespace platform_gtk {
 // segments all lie inside the file. False also when it cannot be read.
 bool is_complete_shared_object(int fd) noexcept;
 
+// The same for the file at `path`, which must be a regular file: anything
+// else (a FIFO, a device, a directory) fails without being waited on.
+bool is_complete_shared_object_file(const char* path) noexcept;
+
 }  // namespace platform_gtk

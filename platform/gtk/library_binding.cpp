@@ -1,7 +1,6 @@
 #include "platform/gtk/library_binding.h"
 
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,13 +40,7 @@ std::string program_directory() {
 // name for the library: once the descriptor closes it means another file (the
 // loader answers a later library opened under the same number with this one;
 // a debugger reads its own descriptor N).
-bool is_loadable(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool loadable = is_complete_shared_object(fd);
-  close(fd);
-  return loadable;
-}
+bool is_loadable(const std::string& path) { return is_complete_shared_object_file(path.c_str()); }
 
 // "Shell32.dll" -> "libshell32.so"; empty for a name that is not a plain file name.
 std::string shared_object_name(std::string_view library) {

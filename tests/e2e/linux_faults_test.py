@@ -1,15 +1,16 @@
 #!/usr/bin/python3
 """What the desktop can do to the Linux program: close its window while the
 failure message shows, take the X server away, give it a default browser
-that fails or never returns, a session bus that never answers or a damaged
-shell library. The program ends cleanly or goes on working; it never hangs
-and never crashes."""
+that fails or never returns, a session bus that never answers, or a damaged
+shell library or a FIFO in its place. The program ends cleanly or goes on
+working; it never hangs and never crashes."""
 
 import os
 import shutil
 import signal
 import socket
 import threading
+import time
 import unittest
 from pathlib import Path
 
@@ -19,7 +20,13 @@ import showcase_layout as layout
 PROGRAM = os.environ.get("MIRELTA_LINUX")
 SHELL_LIBRARY = os.environ.get("MIRELTA_SHELL_LIBRARY")
 HAND_SIZE = (20, 20)
-SHELL_BOUND = 5.0  # seconds that opening a page may hold the window at most
+# Opening a page gives up on a desktop that does not answer after this many
+# seconds...
+OPEN_DEADLINE = 3.0
+# ...and the failure message shows within this many seconds of the click,
+# which a deadline of 4 s cannot meet.
+GIVE_UP_BOUND = OPEN_DEADLINE + 0.9
+GIVE_UPS = 4  # clicks on a link while the session bus never answers
 LOGO, FIRST_READ_MORE = layout.LINKS[0], layout.LINKS[1]
 TOOLKIT_COMPLAINTS = ("-CRITICAL", "-WARNING", "ERROR")
 
@@ -105,37 +112,81 @@ class FaultsTest(unittest.TestCase):
                 self.assertEqual(self.dialogs(), [])
                 self.assertIsNone(self.program.poll())
 
-    def test_a_session_bus_that_never_answers_holds_the_window_only_briefly(self):
+    def start_with_silent_bus(self):
         self.open_session()
         self.session.register_browser()  # GIO asks the bus before it starts one
         bus = SilentBus(self.session.root / "silent-bus")
         self.addCleanup(bus.close)
         self.program, self.window = self.session.start_with_window(
             [PROGRAM], env={"DBUS_SESSION_BUS_ADDRESS": bus.address})
+        return bus
 
-        dialog = self.open_failure_message(timeout=SHELL_BOUND)
-        self.assertTrue(bus.connections, "the program never went to the bus")
+    def timed_failure_message(self):
+        """Clicks a link and waits for the failure message: (the message,
+        seconds from just before the click until it showed)."""
+        self.session.move(self.window, *layout.centre(LOGO))
+        clicked = time.monotonic()
+        dialog = self.open_failure_message()
+        return dialog, time.monotonic() - clicked
+
+    def dismiss(self, dialog):
         self.session.move(dialog, dialog["width"] // 2, dialog["height"] // 2)
         self.session.key("Return")
         harness.wait_for(lambda: not self.dialogs(), "the message to close")
+
+    def thread_count(self):
+        status = Path(f"/proc/{self.program.pid}/status").read_text()
+        return int(next(line.split()[1] for line in status.splitlines()
+                        if line.startswith("Threads:")))
+
+    def test_a_session_bus_that_never_answers_holds_the_window_only_briefly(self):
+        bus = self.start_with_silent_bus()
+
+        dialog, seconds = self.timed_failure_message()
+        self.assertLess(seconds, GIVE_UP_BOUND)
+        self.assertTrue(bus.connections, "the program never went to the bus")
+        self.dismiss(dialog)
         self.wait_hand_over_a_link()
         # The opening that gave up still waits on the bus; it holds up no exit.
         self.session.close_window(self.window)
         self.assertEqual(self.wait_end(), 0, self.stderr())
 
-    def test_a_damaged_shell_library_gives_the_failure_message(self):
-        self.open_session()
-        browser = self.session.register_browser()  # a sound library would open it
-        folder = self.session.root / "damaged"
-        folder.mkdir()
-        shutil.copy2(PROGRAM, folder / "mirelta")
-        # Cut well inside its loadable segments, as an interrupted copy leaves it.
-        (folder / "libshell32.so").write_bytes(Path(SHELL_LIBRARY).read_bytes()[:8000])
-        self.program, self.window = self.session.start_with_window([folder / "mirelta"])
+    def test_clicks_while_an_opening_waits_on_the_bus_start_no_more_threads(self):
+        self.start_with_silent_bus()
 
-        self.open_failure_message()
-        self.assertIsNone(self.program.poll(), self.stderr())
-        self.assertEqual(browser.received(), [])
+        threads, waits = [], []
+        for _ in range(GIVE_UPS):
+            dialog, seconds = self.timed_failure_message()
+            threads.append(self.thread_count())
+            waits.append(seconds)
+            self.dismiss(dialog)
+        # The first opening still waits on the bus; the later clicks give up
+        # at once, with no thread of their own.
+        self.assertEqual(threads, threads[:1] * GIVE_UPS)
+        self.assertLess(max(waits[1:]), OPEN_DEADLINE, waits)
+        self.session.close_window(self.window)
+        self.assertEqual(self.wait_end(), 0, self.stderr())
+
+    def test_a_damaged_shell_library_or_a_fifo_in_its_place_gives_the_failure_message(self):
+        def cut_short(path):
+            # Cut well inside its loadable segments, as an interrupted copy leaves it.
+            path.write_bytes(Path(SHELL_LIBRARY).read_bytes()[:8000])
+
+        for library, make in (("cut short", cut_short), ("a FIFO", os.mkfifo)):
+            with self.subTest(library=library):
+                self.open_session()
+                browser = self.session.register_browser()  # a sound library would open it
+                folder = self.session.root / "damaged"
+                folder.mkdir()
+                shutil.copy2(PROGRAM, folder / "mirelta")
+                make(folder / "libshell32.so")
+                self.program, self.window = self.session.start_with_window([folder / "mirelta"])
+
+                self.open_failure_message()
+                self.assertIsNone(self.program.poll(), self.stderr())
+                self.assertEqual(browser.received(), [])
+                self.session.close_window(self.window)
+                self.assertEqual(self.wait_end(), 0, self.stderr())
 
 
 class SilentBus:

@@ -1,16 +1,18 @@
 // The check a shared library file passes before the loader maps it: the
 // program's own shell library passes, and the same file cut short or made
-// for another machine fails.
+// for another machine fails, as does a path to anything but a regular file.
 #include "platform/gtk/elf_check.h"
 
 #include <gtest/gtest.h>
 #include <link.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -165,6 +167,28 @@ TEST(ElfCheck, FailsALibraryForAnotherMachineOrOfAnotherKind) {
     damage.apply(library);
     EXPECT_FALSE(passes(library));
   }
+}
+
+TEST(ElfCheck, PassesTheShellLibraryByItsPath) {
+  EXPECT_TRUE(platform_gtk::is_complete_shared_object_file(MIRELTA_SHELL_LIBRARY));
+}
+
+TEST(ElfCheck, FailsAPathToAnythingButARegularFile) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("elf-check-test-" + std::to_string(getpid()));
+  std::filesystem::create_directory(folder);
+  const std::string fifo = folder / "libshell32.so";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string paths[] = {fifo, folder, "/dev/zero", folder / "missing.so"};
+  // A check that waited on the FIFO for a writer would hang: the alarm ends
+  // the test instead.
+  alarm(10);
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(platform_gtk::is_complete_shared_object_file(path.c_str()));
+  }
+  alarm(0);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

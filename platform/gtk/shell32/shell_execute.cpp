@@ -12,7 +12,7 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/gtk/shell32/run_with_deadline.h"
+#include "platform/gtk/shell32/deadline_worker.h"
 
 namespace {
 
@@ -70,7 +70,8 @@ std::intptr_t open_file(GFile* file) {
 }
 
 // A relative path is taken from `directory` when one is given, else from the
-// current directory. Both arrive in the locale's code set.
+// current directory. The path arrives in UTF-8, the directory still in the
+// locale's code set.
 GFile* file_for_path(const char* utf8_path, const char* directory) {
   gchar* path = g_filename_from_utf8(utf8_path, -1, nullptr, nullptr, nullptr);
   if (!path) return nullptr;
@@ -91,7 +92,7 @@ GFile* file_for_path(const char* utf8_path, const char* directory) {
   return file;
 }
 
-std::intptr_t open(const char* utf8_target, const char* directory) {
+std::intptr_t open_target(const char* utf8_target, const char* directory) {
   if (*utf8_target == '\0') return kFileNotFound;
   const char* scheme = g_uri_peek_scheme(utf8_target);  // lowercase, or null for a path
   if (scheme && g_strcmp0(scheme, "file") != 0) return open_uri(utf8_target, scheme);
@@ -103,15 +104,20 @@ std::intptr_t open(const char* utf8_target, const char* directory) {
   return result;
 }
 
-// Opens on a thread of its own with copies of the text, which outlive a call
-// that gives up on it.
+// Opens on the library's one worker thread with copies of the text, which
+// outlive a call that gives up on it. GLib serialises the session bus
+// connection, so while an opening that was given up still waits, another
+// could not get through either: the call times out at once instead, and once
+// that opening ends the next call tries again. The Windows program's own
+// shell call gives the same result (SE_ERR_DDETIMEOUT) when it times out.
 std::intptr_t open_before_deadline(const char* utf8_target, const char* directory) {
   try {
+    static shell32::DeadlineWorker worker;
     auto opening = [target = std::string(utf8_target),
                     base = std::string(directory ? directory : "")] {
-      return open(target.c_str(), base.c_str());
+      return open_target(target.c_str(), base.c_str());
     };
-    return shell32::run_with_deadline(std::move(opening), kOpenDeadline).value_or(kTimedOut);
+    return worker.run(std::move(opening), kOpenDeadline).value_or(kTimedOut);
   } catch (const std::bad_alloc&) {
     return kOutOfMemory;
   } catch (const std::system_error&) {  // no thread to be had
