@@ -221,6 +221,7 @@ gboolean on_pointer_rests(gpointer data) noexcept {
   // Still usable: no other message box has come up meanwhile.
   if (state.area && gtk_widget_is_sensitive(state.area))
     guarded(state, [&] { pointer_rests(state); });
+  show_pointer(state);
   return G_SOURCE_REMOVE;
 }
 
@@ -236,12 +237,17 @@ void on_area_realized(GtkWidget*, gpointer data) noexcept {
 
 void on_area_state_changed(GtkWidget* area, GtkStateFlags previous, gpointer data) noexcept {
   auto& state = *static_cast<WindowState*>(data);
-  show_pointer(state);
+  const bool was_usable = !(previous & GTK_STATE_FLAG_INSENSITIVE);
+  const bool usable = gtk_widget_is_sensitive(area);
+  if (usable == was_usable) return;
+  if (!usable) {
+    show_pointer(state);
+    return;
+  }
   // Usable again, a message box gone: the handler that showed it is still
-  // running, so the resting pointer is looked at once the loop is back.
-  if ((previous & GTK_STATE_FLAG_INSENSITIVE) && gtk_widget_is_sensitive(area) &&
-      !state.resting_check)
-    state.resting_check = g_idle_add(on_pointer_rests, &state);
+  // running, so the resting pointer is looked at, and the form's pointer
+  // shown, once the loop is back.
+  if (!state.resting_check) state.resting_check = g_idle_add(on_pointer_rests, &state);
 }
 
 void on_destroyed(GtkWidget*, gpointer data) noexcept {

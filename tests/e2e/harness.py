@@ -87,6 +87,14 @@ def holds(probe, what, duration=HOLD):
         time.sleep(POLL)
 
 
+def settles(probe, what, timeout=DEADLINE, duration=HOLD):
+    """Waits until `probe` gives a true value and then goes on holding: what
+    passes through other states on its way (a pointer that a program sets
+    twice, say) settles on it."""
+    wait_for(probe, what, timeout)
+    holds(probe, what, duration)
+
+
 class Session:
     """A private X server (optional), a private HOME and XDG directories, and
     the processes started in them. Use it as a context manager."""

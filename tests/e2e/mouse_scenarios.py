@@ -217,8 +217,8 @@ class RestingPointer:
                 if hand:
                     wait_cursor(session, looks_like_the_hand, "the hand, with no movement")
                 else:
-                    harness.holds(lambda: not looks_like_the_hand(session.cursor()),
-                                  "no hand over a picture that is no link")
+                    harness.settles(lambda: not looks_like_the_hand(session.cursor()),
+                                    "no hand over a picture that is no link")
                 resting = session.cursor()
                 self.assertEqual(session.pointer(), (window["x"] + rest[0], window["y"] + rest[1]))
                 if not hand:
@@ -236,7 +236,7 @@ class RestingPointer:
         session.move(window, *background)
         wait_cursor(session, lambda c: c == arrow, "the arrow while the message shows")
         close_by_keyboard(session, box)
-        harness.holds(lambda: session.cursor() == arrow, "the arrow over the background")
+        harness.settles(lambda: session.cursor() == arrow, "the arrow over the background")
 
     def test_a_message_closed_while_the_pointer_rests_on_it(self):
         session, window, _ = self.start(browser=False)
@@ -269,5 +269,5 @@ class RestingPointer:
                 if element.url:
                     wait_cursor(session, looks_like_the_hand, "the hand, with no movement")
                 else:
-                    harness.holds(lambda: session.cursor() == arrow,
-                                  "the arrow over a picture that is no link")
+                    harness.settles(lambda: session.cursor() == arrow,
+                                    "the arrow over a picture that is no link")
