@@ -235,7 +235,7 @@ void on_area_realized(GtkWidget*, gpointer data) noexcept {
   show_pointer(*static_cast<WindowState*>(data));
 }
 
-void on_area_state_changed(GtkWidget* area, GtkStateFlags previous, gpointer data) noexcept {
+void on_usable_changed(GtkWidget* area, GtkStateFlags previous, gpointer data) noexcept {
   auto& state = *static_cast<WindowState*>(data);
   const bool was_usable = !(previous & GTK_STATE_FLAG_INSENSITIVE);
   const bool usable = gtk_widget_is_sensitive(area);
@@ -286,7 +286,7 @@ Window::Window(runtime::Form& form) : state_(std::make_unique<WindowState>(form)
   g_signal_connect(state.area, "button-press-event", G_CALLBACK(on_button_press), &state);
   g_signal_connect(state.area, "button-release-event", G_CALLBACK(on_button_release), &state);
   g_signal_connect(state.area, "realize", G_CALLBACK(on_area_realized), &state);
-  g_signal_connect(state.area, "state-flags-changed", G_CALLBACK(on_area_state_changed), &state);
+  g_signal_connect(state.area, "state-flags-changed", G_CALLBACK(on_usable_changed), &state);
   gtk_container_add(GTK_CONTAINER(window), state.area);
   g_signal_connect(state.window, "map-event", G_CALLBACK(on_shown), &state);
   g_signal_connect(state.window, "destroy", G_CALLBACK(on_destroyed), &state);

@@ -225,12 +225,22 @@ LRESULT on_set_cursor(WindowState& state, WPARAM over, LPARAM where) {
   return TRUE;
 }
 
-void on_enabled(WindowState& state, bool enabled) {
-  // A pointer resting on the window changes with it at once, not at its next movement.
+void on_pointer_rests(WindowState& state) {
+  // Still usable: no other message box has come up meanwhile.
+  if (IsWindowEnabled(state.window)) pointer_rests(state);
   show_pointer(state);
+}
+
+void on_usable_changed(WindowState& state, bool usable) {
+  if (!usable) {
+    // A pointer resting on the window shows the arrow at once, not at its next movement.
+    show_pointer(state);
+    return;
+  }
   // Usable again, a message box going: the handler that showed it is still
-  // running, so the resting pointer is looked at once the loop is back.
-  if (enabled) PostMessageW(state.window, kPointerRests, 0, 0);
+  // running, so the resting pointer is looked at, and the form's pointer
+  // shown, once the loop is back.
+  PostMessageW(state.window, kPointerRests, 0, 0);
 }
 
 LRESULT handle(WindowState& state, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -259,11 +269,10 @@ LRESULT handle(WindowState& state, UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_SETCURSOR:
       return on_set_cursor(state, wparam, lparam);
     case WM_ENABLE:
-      on_enabled(state, wparam != FALSE);
+      on_usable_changed(state, wparam != FALSE);
       return 0;
     case kPointerRests:
-      // Still usable: no other message box has come up meanwhile.
-      if (IsWindowEnabled(state.window)) pointer_rests(state);
+      on_pointer_rests(state);
       return 0;
     case WM_DESTROY:
       PostQuitMessage(state.exit_status);

@@ -66,33 +66,37 @@ def artefacts_dir():
     return path
 
 
-def wait_for(probe, what, timeout=DEADLINE):
-    """Polls `probe` until it gives a true value and returns that value."""
+def wait_for(probe, what, timeout=DEADLINE, seen=None):
+    """Polls `probe` until it gives a true value and returns that value. On
+    failure, `seen()` says what there was instead."""
     end = time.monotonic() + timeout
     while True:
         value = probe()
         if value:
             return value
         if time.monotonic() > end:
-            raise AssertionError(f"gave up after {timeout:g} s waiting for {what}")
+            instead = f" (seen: {seen()})" if seen else ""
+            raise AssertionError(f"gave up after {timeout:g} s waiting for {what}{instead}")
         time.sleep(POLL)
 
 
-def holds(probe, what, duration=HOLD):
-    """Polls `probe` for `duration` seconds; fails as soon as it gives a false value."""
+def holds(probe, what, duration=HOLD, seen=None):
+    """Polls `probe` for `duration` seconds; fails as soon as it gives a false
+    value. On failure, `seen()` says what there was instead."""
     end = time.monotonic() + duration
     while time.monotonic() < end:
         if not probe():
-            raise AssertionError(f"{what} stopped holding")
+            instead = f" (seen: {seen()})" if seen else ""
+            raise AssertionError(f"{what} stopped holding{instead}")
         time.sleep(POLL)
 
 
-def settles(probe, what, timeout=DEADLINE, duration=HOLD):
+def settles(probe, what, timeout=DEADLINE, duration=HOLD, seen=None):
     """Waits until `probe` gives a true value and then goes on holding: what
     passes through other states on its way (a pointer that a program sets
     twice, say) settles on it."""
-    wait_for(probe, what, timeout)
-    holds(probe, what, duration)
+    wait_for(probe, what, timeout, seen)
+    holds(probe, what, duration, seen)
 
 
 class Session:

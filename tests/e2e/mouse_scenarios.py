@@ -45,7 +45,20 @@ def close_by_keyboard(session, box):
 
 
 def wait_cursor(session, match, what):
-    return harness.wait_for(lambda: (lambda c: c if match(c) else None)(session.cursor()), what)
+    return harness.wait_for(lambda: (lambda c: c if match(c) else None)(session.cursor()), what,
+                            seen=lambda: cursor_name(session.cursor()))
+
+
+def settles_on_cursor(session, match, what):
+    harness.settles(lambda: match(session.cursor()), what,
+                    seen=lambda: cursor_name(session.cursor()))
+
+
+def cursor_name(cursor):
+    """A cursor in a few words, for a failure's message."""
+    kind = "the hand" if looks_like_the_hand(cursor) else "a pointer"
+    return (f"{kind} of {cursor['width']} x {cursor['height']}, hot spot "
+            f"({cursor['xhot']}, {cursor['yhot']}), {hash(tuple(cursor['pixels'])) & 0xFFFF:04x}")
 
 
 def looks_like_the_hand(cursor):
@@ -199,9 +212,16 @@ class RestingPointer:
     shows what the program sets for that place, without a real movement."""
 
     def arrow_of(self, session, window):
-        """The arrow, as the program shows it over the background."""
+        """The arrow, as the program shows it over the background once it has
+        shown the hand: what a window shows before its program sets a pointer
+        may be another."""
+        session.move(window, *layout.centre(BANNER))
+        wait_cursor(session, looks_like_the_hand, "the hand over the banner")
         session.move(window, *layout.BACKGROUND_POINTS[0][1:])
-        return wait_cursor(session, lambda c: not looks_like_the_hand(c), "the arrow")
+        arrow = wait_cursor(session, lambda c: not looks_like_the_hand(c), "the arrow")
+        harness.holds(lambda: session.cursor() == arrow, "the arrow",
+                      seen=lambda: cursor_name(session.cursor()))
+        return arrow
 
     def test_the_window_appears_under_a_resting_pointer(self):
         feature_panel = layout.NOT_LINKS[0]
@@ -217,8 +237,8 @@ class RestingPointer:
                 if hand:
                     wait_cursor(session, looks_like_the_hand, "the hand, with no movement")
                 else:
-                    harness.settles(lambda: not looks_like_the_hand(session.cursor()),
-                                    "no hand over a picture that is no link")
+                    settles_on_cursor(session, lambda c: not looks_like_the_hand(c),
+                                      "no hand over a picture that is no link")
                 resting = session.cursor()
                 self.assertEqual(session.pointer(), (window["x"] + rest[0], window["y"] + rest[1]))
                 if not hand:
@@ -234,9 +254,11 @@ class RestingPointer:
         background = next((x, y) for _, x, y in layout.BACKGROUND_POINTS
                           if not covers(box, window, x, y))
         session.move(window, *background)
-        wait_cursor(session, lambda c: c == arrow, "the arrow while the message shows")
+        wait_cursor(session, lambda c: c == arrow,
+                    f"the arrow ({cursor_name(arrow)}) while the message shows")
         close_by_keyboard(session, box)
-        harness.settles(lambda: session.cursor() == arrow, "the arrow over the background")
+        settles_on_cursor(session, lambda c: c == arrow,
+                          f"the arrow ({cursor_name(arrow)}) over the background")
 
     def test_a_message_closed_while_the_pointer_rests_on_it(self):
         session, window, _ = self.start(browser=False)
@@ -269,5 +291,6 @@ class RestingPointer:
                 if element.url:
                     wait_cursor(session, looks_like_the_hand, "the hand, with no movement")
                 else:
-                    harness.settles(lambda: session.cursor() == arrow,
-                                    "the arrow over a picture that is no link")
+                    settles_on_cursor(session, lambda c: c == arrow,
+                                      f"the arrow ({cursor_name(arrow)}) over a picture that "
+                                      "is no link")
