@@ -126,12 +126,17 @@ class FloodTest(harness.SessionTestCase):
 
     def flood(self):
         """Moves and clicks; returns the URLs that the clicks must have opened."""
+        # The program's own two pointers. The window may have appeared with
+        # the hand already, under a pointer resting on a link.
         background = layout.BACKGROUND_POINTS[0][1:]
-        self.session.move(self.window, *background)
-        arrow = self.cursor_shape()
         self.session.move(self.window, *layout.centre(layout.LINKS[0]))
-        harness.wait_for(lambda: self.cursor_shape() != arrow, "the hand over a link")
-        hand = self.cursor_shape()
+        hand = harness.wait_for(
+            lambda: (lambda shape: shape if shape[:4] == (20, 20, *layout.HOT_SPOT) else None)(
+                self.cursor_shape()), "the hand over a link")
+        self.session.move(self.window, *background)
+        arrow = harness.wait_for(
+            lambda: (lambda shape: shape if shape != hand else None)(self.cursor_shape()),
+            "the arrow over the background")
 
         points = movements(MOVEMENTS)
         batch = MOVEMENTS // ROUNDS
