@@ -261,6 +261,11 @@ class Session:
         return [w for w in self.windows()
                 if w["id"] != window_id(window) and not w["override_redirect"]]
 
+    def wait_gone(self, window, what, timeout=DEADLINE):
+        """Waits until `window` is no longer a viewable top-level window."""
+        wait_for(lambda: all(w["id"] != window_id(window) for w in self.windows()), what,
+                 timeout)
+
     def wait_titled(self, title, timeout=DEADLINE):
         return self.wait_window(lambda w: w["title"] == title, f'a window titled "{title}"',
                                 timeout)
@@ -295,7 +300,12 @@ class Session:
     def move(self, window, x, y):
         """Moves the pointer to (x, y) from the window's top-left corner and
         waits until the X server has it there."""
-        place = (window["x"] + x, window["y"] + y)
+        self.move_to((window["x"] + x, window["y"] + y))
+
+    def move_to(self, place):
+        """Moves the pointer to a place (x, y) of the screen and waits until the
+        X server has it there."""
+        place = tuple(place)
         # Not --sync: it waits forever when the pointer is already there.
         self.xdotool("mousemove", *place)
         wait_for(lambda: self.pointer() == place, f"the pointer at {place}")

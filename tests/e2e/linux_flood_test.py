@@ -130,13 +130,12 @@ class FloodTest(harness.SessionTestCase):
         # the hand already, under a pointer resting on a link.
         background = layout.BACKGROUND_POINTS[0][1:]
         self.session.move(self.window, *layout.centre(layout.LINKS[0]))
-        hand = harness.wait_for(
-            lambda: (lambda shape: shape if shape[:4] == (20, 20, *layout.HOT_SPOT) else None)(
-                self.cursor_shape()), "the hand over a link")
+        harness.wait_for(lambda: layout.looks_like_the_hand(self.session.cursor()),
+                         "the hand over a link")
+        hand = self.cursor_shape()
         self.session.move(self.window, *background)
-        arrow = harness.wait_for(
-            lambda: (lambda shape: shape if shape != hand else None)(self.cursor_shape()),
-            "the arrow over the background")
+        harness.wait_for(lambda: self.cursor_shape() != hand, "the arrow over the background")
+        arrow = self.cursor_shape()
 
         points = movements(MOVEMENTS)
         batch = MOVEMENTS // ROUNDS

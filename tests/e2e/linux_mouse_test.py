@@ -25,9 +25,7 @@ class MouseTest(scenarios.DoubleClicks, scenarios.ReleasesOffTheWindow,
         self.addCleanup(session.close)
         recorder = session.register_browser() if browser else None
         if rest:
-            place = (self.client_place[0] + rest[0], self.client_place[1] + rest[1])
-            session.xdotool("mousemove", *place)
-            harness.wait_for(lambda: session.pointer() == place, f"the pointer at {place}")
+            session.move_to((self.client_place[0] + rest[0], self.client_place[1] + rest[1]))
         _, window = session.start_with_window([PROGRAM])
         return session, window, recorder
 

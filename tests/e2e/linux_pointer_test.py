@@ -38,9 +38,8 @@ class PointerTest(unittest.TestCase):
         self.addCleanup(self.session.close)
         # The pointer rests off the window-to-be, on the screen's own pointer:
         # what a window shows that has set none.
-        rest = (WINDOW_PLACE[0] + layout.CLIENT_SIZE[0] + 100, WINDOW_PLACE[1] + 100)
-        self.session.xdotool("mousemove", *rest)
-        harness.wait_for(lambda: self.session.pointer() == rest, f"the pointer at {rest}")
+        self.session.move_to((WINDOW_PLACE[0] + layout.CLIENT_SIZE[0] + 100,
+                              WINDOW_PLACE[1] + 100))
         self.default = shape(self.session.cursor())
         self.program, self.window = self.session.start_with_window([PROGRAM])
         self.hand = hand_cursor()
@@ -94,11 +93,10 @@ class PointerTest(unittest.TestCase):
             self.session.press(self.window, *logo)
             # Motion outside the window while the button is held is no movement
             # over it, though the window sees it: nothing sets the default pointer.
-            self.session.xdotool("mousemove", *outside)
-            harness.wait_for(lambda: self.session.pointer() == outside, "the pointer outside")
+            self.session.move_to(outside)
             self.session.xdotool("mouseup", 1)
 
-        cases = [("moved out", lambda: self.session.xdotool("mousemove", *outside)),
+        cases = [("moved out", lambda: self.session.move_to(outside)),
                  ("dragged out", drag_out)]
         _, x, y = layout.BACKGROUND_POINTS[0]
         for name, leave in cases:

@@ -21,6 +21,7 @@ import harness
 import showcase_layout as layout
 
 LOGO, _, _, THIRD_READ_MORE, BANNER = layout.LINKS
+looks_like_the_hand = layout.looks_like_the_hand
 SMALL_SIZE = (120, 80)
 
 
@@ -40,8 +41,7 @@ def close_by_keyboard(session, box):
     the box has the keyboard only once it is given it."""
     session.xdotool("windowfocus", "--sync", box["id"])
     session.key("Return")
-    harness.wait_for(lambda: all(w["id"] != box["id"] for w in session.windows()),
-                     "the message box to close")
+    session.wait_gone(box, "the message box to close")
 
 
 def wait_cursor(session, match, what):
@@ -59,12 +59,6 @@ def cursor_name(cursor):
     kind = "the hand" if looks_like_the_hand(cursor) else "a pointer"
     return (f"{kind} of {cursor['width']} x {cursor['height']}, hot spot "
             f"({cursor['xhot']}, {cursor['yhot']}), {hash(tuple(cursor['pixels'])) & 0xFFFF:04x}")
-
-
-def looks_like_the_hand(cursor):
-    """The hand by its size and hot spot (the pointer tests compare its pixels)."""
-    return (cursor["width"], cursor["height"], cursor["xhot"], cursor["yhot"]) == (
-        20, 20, *layout.HOT_SPOT)
 
 
 def places(element):
@@ -156,8 +150,7 @@ class ReleasesOffTheWindow:
         self.assertTrue(covers(other, window, *logo), "the second window is not over the logo")
         session.release(window, *logo)
         session.close_window(other)
-        harness.wait_for(lambda: all(w["id"] != other["id"] for w in session.windows()),
-                         "the second window to close")
+        session.wait_gone(other, "the second window to close")
         # Only the next click, a link clicked in sight, opens a page.
         session.click(window, *layout.centre(BANNER))
         received = browser.wait_count(before + 1, self.browser_timeout)

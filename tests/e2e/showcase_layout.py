@@ -42,6 +42,12 @@ BACKGROUND_POINTS = [
 ]
 
 
+def looks_like_the_hand(cursor):
+    """The hand by its size and hot spot (the pointer tests compare its pixels)."""
+    return (cursor["width"], cursor["height"], cursor["xhot"], cursor["yhot"]) == (
+        20, 20, *HOT_SPOT)
+
+
 def centre(element):
     return element.left + element.width // 2, element.top + element.height // 2
 

@@ -81,11 +81,13 @@ class WineSession(harness.Session):
         self.run(["wineserver", "-w"], timeout=harness.DEADLINE)
 
     def start_program(self):
-        """Starts the Windows program; returns its process and its main window."""
+        """Starts the Windows program; returns its process and its main window,
+        the first of its caption that was not there before (another program's)."""
+        earlier = {w["id"] for w in self.windows()}
         program = self.start(["wine", program_path()], name="Mirelta")
         window = self.wait_window(
-            lambda w: w["title"] == layout.CAPTION and not w["transient_for"],
-            "the Windows program's window", timeout=WINE_START)
+            lambda w: w["title"] == layout.CAPTION and not w["transient_for"]
+            and w["id"] not in earlier, "the Windows program's window", timeout=WINE_START)
         return program, window
 
     def registry(self, *args):

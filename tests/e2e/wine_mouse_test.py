@@ -5,7 +5,6 @@ box and where it rests. A fresh program for each."""
 
 import unittest
 
-import harness
 import mouse_scenarios as scenarios
 import wine_harness
 
@@ -26,18 +25,13 @@ class MouseTest(scenarios.DoubleClicks, scenarios.ReleasesOffTheWindow,
             recorder = None
             session.remove_http_handler()
         if rest:
-            place = (self.client_place[0] + rest[0], self.client_place[1] + rest[1])
-            session.xdotool("mousemove", *place)
-            harness.wait_for(lambda: session.pointer() == place, f"the pointer at {place}")
+            session.move_to((self.client_place[0] + rest[0], self.client_place[1] + rest[1]))
         _, window = session.start_program()
         return session, window, recorder
 
     def start_another(self, session):
-        known = {w["id"] for w in session.windows()}
-        session.start(["wine", wine_harness.program_path()], name="Mirelta")
-        return session.wait_window(
-            lambda w: w["id"] not in known and w["title"] == "Demo" and not w["transient_for"],
-            "the second program's window", timeout=wine_harness.WINE_START)
+        _, window = session.start_program()
+        return window
 
 
 if __name__ == "__main__":
