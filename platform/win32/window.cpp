@@ -359,7 +359,7 @@ void Window::show() {
   ShowWindow(state.window, SW_SHOWDEFAULT);
   UpdateWindow(state.window);
   guarded(state, [&] {
-    pointer_rests(state);
+    on_pointer_rests(state);
     return LRESULT{0};
   });
 }
@@ -371,8 +371,11 @@ runtime::Status Window::apply_pointer(runtime::Integer shape, const runtime::Pic
     made = state.cursors.pointer_for(*image, make_cursor);
     if (!made) return runtime::status::kInvalidPicture;
   }
-  state.cursor = shape == runtime::kPointerCustom ? made : nullptr;
-  // Shown at once where the pointer rests, not at its next movement.
+  HCURSOR cursor = shape == runtime::kPointerCustom ? made : nullptr;
+  // Every movement sets the pointer again; only a change needs to reach the
+  // system, at once where the pointer rests, not at its next movement.
+  if (cursor == state.cursor) return 0;
+  state.cursor = cursor;
   show_pointer(state);
   return 0;
 }
